@@ -1,0 +1,28 @@
+// app/main.cpp: the program's entry: batch exports, help, or the windows.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/batch_export.h"
+#include "app/command_line.h"
+
+int main(int argc, char** argv) {
+  using kestrand::CommandLine;
+  const CommandLine line = kestrand::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (line.mode) {
+    case CommandLine::Mode::Help:
+      std::cout << kestrand::UsageText();
+      return 0;
+    case CommandLine::Mode::Invalid:
+      std::cerr << "kestrand: " << line.error << "\n" << kestrand::UsageText();
+      return 2;
+    case CommandLine::Mode::ExportTable:
+      return kestrand::RunTableExport(line, std::cout, std::cerr);
+    case CommandLine::Mode::ExportChart:
+    case CommandLine::Mode::Windows:
+      std::cerr << "kestrand: this build has no windows and no chart export yet\n"
+                << kestrand::UsageText();
+      return 2;
+  }
+  return 2;
+}

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# One command to set up, build and run Kestrand (./build.sh run), or to set up, build and run
+# every test (./build.sh test). Installs the Debian packages that are missing.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+          clang libclang-rt-14-dev)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+jobs=$(nproc)
+
+build() {  # build DIR [cmake options...]
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
+
+case "${1:-run}" in
+  run)
+    install_missing
+    build build -DCMAKE_BUILD_TYPE=Release -DKESTRAND_TESTS=OFF
+    shift || true
+    if [ $# -gt 0 ]; then
+      exec build/kestrand "$@"
+    fi
+    # Until the windows arrive, the program's main job is the batch export of a design.
+    exec build/kestrand --export-table - "resources/sample.KD\$"
+    ;;
+  test)
+    install_missing
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    ctest --test-dir build --output-on-failure -j "$jobs"
+    # The core once more under the address and undefined-behaviour sanitizers.
+    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKESTRAND_SANITIZE=ON -DKESTRAND_BENCH=OFF
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+    # The fuzz targets must keep building; each gets a short run over its seeds.
+    build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+      -DKESTRAND_FUZZ=ON -DKESTRAND_TESTS=OFF -DKESTRAND_BENCH=OFF
+    for target in settings_reader impedance_reader; do
+      corpus=$(mktemp -d)
+      cp fuzz/seeds/"$target"/* "$corpus"/
+      build-fuzz/fuzz/fuzz_"$target" -max_total_time="${KESTRAND_FUZZ_SECONDS:-20}" \
+        -print_final_stats=0 "$corpus" 2>&1 | tail -n 2
+      rm -rf "$corpus"
+    done
+    ;;
+  bench)
+    install_missing
+    build build -DCMAKE_BUILD_TYPE=Release -DKESTRAND_TESTS=OFF
+    exec build/bench/kestrand_bench "${@:2}"
+    ;;
+  *)
+    echo "usage: ./build.sh [run [ARGS...] | test | bench [BENCHMARK OPTIONS]]" >&2
+    exit 2
+    ;;
+esac

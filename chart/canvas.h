@@ -1,0 +1,82 @@
+// chart/canvas.h: the drawing surface that the chart, the symbols and the printouts draw on, so
+// that one drawing goes to the screen, an image file, a printer or a test's recording.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace kestrand {
+
+// The sixteen standard colours, in the order of the old 16-colour palette (index 4 is dark red,
+// index 1 dark blue).
+enum class Color : std::uint8_t {
+  Black, Blue, Green, Cyan, Red, Magenta, Brown, LightGray,
+  DarkGray, LightBlue, LightGreen, LightCyan, LightRed, LightMagenta, Yellow, White,
+};
+
+struct Rgb {
+  std::uint8_t red = 0, green = 0, blue = 0;
+  friend bool operator==(Rgb, Rgb) = default;
+};
+
+// The red, green and blue value of a standard colour.
+Rgb ToRgb(Color color);
+
+// A solid or dotted pen; width in device pixels.
+struct Pen {
+  Color color = Color::Black;
+  int width = 1;
+  bool dotted = false;
+  friend bool operator==(Pen, Pen) = default;
+};
+
+// Device coordinates are whole pixels, x to the right and y downward. Lines, outlines and arcs use
+// the current pen; the pen is kept here so that a drawing can put back the pen it replaced.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  void SetPen(Pen pen) {
+    pen_ = pen;
+    ApplyPen(pen);
+  }
+  Pen pen() const { return pen_; }
+
+  virtual void MoveTo(int x, int y) = 0;
+  // A line from the current position to (x, y), which becomes the current position; as with any
+  // line-to, the end pixel itself is not set.
+  virtual void LineTo(int x, int y) = 0;
+  // The ellipse inside the bounding box, outlined with the pen; filled with fill, or hollow (the
+  // null brush) without one.
+  virtual void Ellipse(int left, int top, int right, int bottom, std::optional<Color> fill) = 0;
+  // Part of the ellipse of centre (cx, cy) and radii rx, ry, counterclockwise from startDegrees to
+  // endDegrees (0 pointing right, 90 up); an end above 360 is taken modulo 360.
+  virtual void Arc(int cx, int cy, int rx, int ry, int startDegrees, int endDegrees) = 0;
+  virtual void SetPixel(int x, int y, Color color) = 0;
+  // Rectangle outline with the pen, corners inclusive.
+  virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+  virtual void FillRectangle(int left, int top, int right, int bottom, Rgb color) = 0;
+  // Text with its top-left corner at (x, y), transparent background.
+  virtual void Text(int x, int y, std::string_view text, Color color) = 0;
+
+ protected:
+  virtual void ApplyPen(Pen) {}
+
+ private:
+  Pen pen_;
+};
+
+// A canvas that draws nothing: the sweep runs through it when only the numbers are wanted.
+class NullCanvas final : public Canvas {
+ public:
+  void MoveTo(int, int) override {}
+  void LineTo(int, int) override {}
+  void Ellipse(int, int, int, int, std::optional<Color>) override {}
+  void Arc(int, int, int, int, int, int) override {}
+  void SetPixel(int, int, Color) override {}
+  void Rectangle(int, int, int, int) override {}
+  void FillRectangle(int, int, int, int, Rgb) override {}
+  void Text(int, int, std::string_view, Color) override {}
+};
+
+}  // namespace kestrand

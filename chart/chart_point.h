@@ -1,0 +1,25 @@
+// chart/chart_point.h: a point on the chart in pixels, and the conversion of a double to a pixel.
+#pragma once
+#include <cstdint>
+
+namespace kestrand {
+
+struct ChartPoint {
+  std::int16_t x = 0, y = 0;  // pixels, y grows downward
+  friend bool operator==(ChartPoint, ChartPoint) = default;
+};
+
+// A double coordinate that has already had its 0.5 added, truncated toward zero and saturated to
+// the 16-bit range; a NaN becomes nanValue. No input is undefined behaviour.
+std::int16_t SaturateToPixel(long double value, std::int16_t nanValue = 0);
+
+// value + 0.5 truncated toward zero, saturated as above.
+inline std::int16_t RoundToPixel(long double value, std::int16_t nanValue = 0) {
+  return SaturateToPixel(value + 0.5L, nanValue);
+}
+
+// Truncation toward zero of any double into an int, saturating; a NaN gives nanValue. Used where
+// the program truncates a double into a whole number (pixel sizes, counts, angles).
+int SaturateToInt(long double value, int nanValue = 0);
+
+}  // namespace kestrand

@@ -1,0 +1,103 @@
+// design/c_format.cpp: C-locale formatting and scanning through a private "C" locale object.
+#include "design/c_format.h"
+
+#include <locale.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace kestrand {
+namespace {
+
+locale_t CLocale() {
+  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return locale;
+}
+
+// Switches the calling thread to the C locale for the lifetime of the guard.
+class CLocaleScope {
+ public:
+  CLocaleScope() : previous_(uselocale(CLocale())) {}
+  ~CLocaleScope() { uselocale(previous_); }
+  CLocaleScope(const CLocaleScope&) = delete;
+  CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+ private:
+  locale_t previous_;
+};
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+}  // namespace
+
+std::string CFormat(const char* format, ...) {
+  CLocaleScope scope;
+  char small[256];
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  const int length = std::vsnprintf(small, sizeof small, format, args);
+  va_end(args);
+  if (length < 0) {
+    va_end(again);
+    return {};
+  }
+  if (static_cast<std::size_t>(length) < sizeof small) {
+    va_end(again);
+    return std::string(small, static_cast<std::size_t>(length));
+  }
+  std::vector<char> large(static_cast<std::size_t>(length) + 1);
+  std::vsnprintf(large.data(), large.size(), format, again);
+  va_end(again);
+  return std::string(large.data(), static_cast<std::size_t>(length));
+}
+
+std::optional<double> ScanDouble(std::string_view text, std::size_t& position) {
+  std::size_t at = position;
+  while (at < text.size() && IsSpace(text[at])) ++at;
+  if (at >= text.size()) return std::nullopt;
+  // strtod needs a terminated string; a number is never longer than this window in our files, and
+  // a longer run of digits is still read correctly up to the window's end.
+  constexpr std::size_t kWindow = 400;
+  const std::string piece(text.substr(at, kWindow));
+  char* end = nullptr;
+  const double value = strtod_l(piece.c_str(), &end, CLocale());
+  if (end == piece.c_str()) return std::nullopt;
+  position = at + static_cast<std::size_t>(end - piece.c_str());
+  return value;
+}
+
+std::optional<int> ScanInt(std::string_view text, std::size_t& position) {
+  std::size_t at = position;
+  while (at < text.size() && IsSpace(text[at])) ++at;
+  std::size_t digitsStart = at;
+  bool negative = false;
+  if (digitsStart < text.size() && (text[digitsStart] == '+' || text[digitsStart] == '-')) {
+    negative = text[digitsStart] == '-';
+    ++digitsStart;
+  }
+  std::size_t end = digitsStart;
+  long long value = 0;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+    if (value < static_cast<long long>(INT_MAX) + 1) value = value * 10 + (text[end] - '0');
+    ++end;
+  }
+  if (end == digitsStart) return std::nullopt;
+  if (negative) value = -value;
+  if (value > INT_MAX) value = INT_MAX;
+  if (value < INT_MIN) value = INT_MIN;
+  position = end;
+  return static_cast<int>(value);
+}
+
+double LeadingNumber(std::string_view text) {
+  std::size_t position = 0;
+  return ScanDouble(text, position).value_or(0.0);
+}
+
+}  // namespace kestrand

@@ -1,0 +1,68 @@
+// design/component.h: one element of the matching network, its kind codes and default values, and
+// the per-point results the sweep leaves in it.
+#pragma once
+#include <complex>
+#include <cstdint>
+#include <vector>
+
+#include "chart/chart_point.h"
+
+namespace kestrand {
+
+using Impedance = std::complex<double>;  // ohms
+
+// What a slot holds. The codes are stored in settings files; a slot may hold any 16-bit value read
+// from outside, so code must treat values outside 0..13 as "no element".
+enum class ComponentKind : std::int16_t {
+  EmptySlot = 0,
+  SeriesInductor = 1,
+  ShuntInductor = 2,
+  SeriesCapacitor = 3,
+  ShuntCapacitor = 4,
+  SeriesResistor = 5,
+  ShuntResistor = 6,
+  SeriesLine = 7,
+  ShortedStub = 8,
+  OpenStub = 9,
+  Transformer = 10,
+  NetworkEnd = 11,
+  SeriesParallelLC = 12,
+  ShuntSeriesLC = 13,
+};
+
+// Kinds 1..10, 12 and 13: the ones that are elements of the network.
+bool IsElementKind(ComponentKind kind);
+
+struct Component {
+  ComponentKind kind = ComponentKind::EmptySlot;
+  std::int16_t slot = 0;  // fixed for the object's life
+  std::int16_t capacitorNumber = 0;
+  std::int16_t inductorNumber = 0;
+  std::int16_t transformerNumber = 0;
+  std::int16_t lineNumber = 0;
+  std::int16_t resistorNumber = 0;
+  double resistance = 50.0;            // ohms
+  double capacitance = 50.0;           // current capacitance unit
+  double inductance = 50.0;            // current inductance unit
+  double lineLength = 90.0;            // degrees at attenuationFrequency
+  double lineImpedance = 50.0;         // ohms
+  double attenuationFrequency = 1.0;   // current frequency unit
+  double attenuation = 0.0;            // dB
+  double primaryTurns = 1.0;
+  double secondaryTurns = 1.0;
+
+  // Per sweep point, filled by the path drawing: the impedance on the load side (before this
+  // component's step) and on the source side (after it), and where both lie on the chart.
+  std::vector<Impedance> loadSideZ;
+  std::vector<Impedance> sourceSideZ;
+  std::vector<ChartPoint> loadSidePoint;
+  std::vector<ChartPoint> sourceSidePoint;
+};
+
+// Gives the component the default values; kind, slot, ordinals and arrays stay.
+void ResetValues(Component& component);
+
+// Copies kind, the five ordinals and the nine values; slot and arrays stay.
+void CopyValues(Component& target, const Component& source);
+
+}  // namespace kestrand

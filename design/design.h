@@ -1,0 +1,103 @@
+// design/design.h: the one design the user edits and a settings file saves, and the editing
+// operations on its slots that need no window.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "design/component.h"
+#include "design/constants.h"
+
+namespace kestrand {
+
+struct ComplexLoadRow {
+  double frequencyMHz = 0.0;  // always MHz, whatever the frequency unit
+  double resistance = 0.0;    // ohms
+  double reactance = 0.0;     // ohms
+  friend bool operator==(const ComplexLoadRow&, const ComplexLoadRow&) = default;
+};
+
+using ComplexLoadTable = std::array<ComplexLoadRow, kComplexLoadRows>;
+
+// Working state of Renumber and ChangeKind; not saved.
+struct NumberingCounters {
+  std::int16_t resistorCount = 0;
+  std::int16_t capacitorCount = 0;
+  std::int16_t inductorCount = 0;
+  std::int16_t lineCount = 0;
+  std::int16_t transformerCount = 0;
+};
+
+// The values a design has when the program is loaded, before a settings file or NewDesign.
+struct Design {
+  Design();
+
+  std::array<Component, kSlotCount> components;  // slot i keeps index i
+  std::int16_t lastSlot = 0;      // the slot holding NetworkEnd
+  std::int16_t selectedSlot = 0;  // 0..lastSlot
+  double sourceImpedance = 50.0;  // Z0, ohms
+  double loadResistance = 50.0;
+  double loadReactance = 0.0;
+  double lowFrequency = 1.0;   // current frequency unit
+  double highFrequency = 2.0;  // current frequency unit
+  double pointCount = 2.0;     // a whole number, 1..50 from the user interface
+  std::int16_t frequencyUnit = 0;
+  std::int16_t capacitanceUnit = 0;
+  std::int16_t inductanceUnit = 0;
+  std::int16_t thickLines = 0;
+  std::int16_t endpointsOnly = 0;
+  std::int16_t useComplexLoad = 0;
+  std::int16_t insertMode = 0;
+  std::int16_t chartColorScheme = 0;  // 0 white lines on black, 1 black lines on white
+  std::int16_t showImpedanceGrid = 0;
+  std::int16_t showAdmittanceGrid = 0;
+  std::int16_t showVswrCircle = 0;
+  std::int16_t showQArcs = 0;
+  double vswrValue = 0.0;
+  double qValue = 0.0;
+  double tunePercent = 5.0;
+  std::int16_t aboutBoxSeen = 0;
+  ComplexLoadTable complexLoad{};
+  NumberingCounters counters;
+};
+
+// Where the editing operations reach the windows. Each hook may be empty (batch mode, tests).
+struct EditorHooks {
+  // Stores what the user typed in the four value fields into the selected component.
+  std::function<void(Design&)> storeValueFields;
+  // Called after selectedSlot moved from oldSlot to the new one: redisplay both strip windows,
+  // load the value fields, refresh the help line.
+  std::function<void(Design&, int oldSlot)> selectionChanged;
+  // The ten strip windows must redisplay (after Renumber).
+  std::function<void()> stripChanged;
+  // Set while value fields are being filled by the program, so that their change handler stays
+  // quiet.
+  std::function<void(bool)> fillingValueFields;
+};
+
+// The component in slot selectedSlot.
+Component& SelectedComponent(Design& design);
+
+// Makes slot the selected one and lets the windows follow; stores nothing.
+void SelectComponent(Design& design, int slot, const EditorHooks& hooks = {});
+
+// Recounts the ordinals of slots 0..lastSlot-1 family by family; other ordinals stay.
+void Renumber(Design& design, const EditorHooks& hooks = {});
+
+// Gives a component a new kind keeping its values and the counters in step, then renumbers (unless
+// the end slot is selected) and selects the component.
+void ChangeKind(Design& design, Component& component, ComponentKind newKind,
+                const EditorHooks& hooks = {});
+
+// Empties the design: a single NetworkEnd in slot 0, selected; units MHz, pF, nH; impedance grid
+// only; insert mode on; no overlays, VSWR 2 and Q 1. Terminations, sweep, tune step, endpointsOnly,
+// useComplexLoad, the complex-load table and slots 1..9 stay.
+void NewDesign(Design& design, const EditorHooks& hooks = {});
+
+// The value of the selected component that value field n (1..4) edits, or nullptr.
+double* ValueAddress(Design& design, int field);
+
+// How many value fields a kind shows: 0, 1, 2 or 4.
+int ValueFieldCount(ComponentKind kind);
+
+}  // namespace kestrand

@@ -1,0 +1,20 @@
+// design/point_figures.h: the figures that the data table, the export and the printout show for
+// one sweep point, all derived from its reflection coefficient.
+#pragma once
+#include "design/sweep.h"
+
+namespace kestrand {
+
+struct PointFigures {
+  double frequency = 0.0;     // frequencyHz / 10^(3 x unit)
+  Impedance z;                // Z0 (1 + gamma) / (1 - gamma), ohms
+  Impedance y;                // 1 / z, siemens
+  double s11Decibels = 0.0;   // 20 log10(max(|gamma|, 1e-30))
+  double magnitude = 0.0;     // |gamma|
+  double angleDegrees = 0.0;  // arg(gamma) x 180 / 3.14159265, 0 for gamma = 0
+  double vswr = 0.0;          // (1 + |gamma|) / (1 - |gamma|), |gamma| = 1 taken as 0.9999999 below
+};
+
+PointFigures FiguresOf(const SweepPoint& point, double z0, int frequencyUnit);
+
+}  // namespace kestrand

@@ -1,0 +1,28 @@
+// design/units.h: the unit tables for frequency, capacitance and inductance and the conversions to
+// SI. A unit index is 0, 1 or 2; conversions are powers of ten, 10^(3 x index).
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace kestrand {
+
+// Short names ("Hz", "kHz", "MHz"; "uF", "nF", "pF"; "mH", "uH", "nH") for prompts, headers and
+// files, long names ("megahertz") for help prompts. An index outside 0..2 is taken as the nearest.
+std::string_view FrequencyUnitName(int index);
+std::string_view CapacitanceUnitName(int index);
+std::string_view InductanceUnitName(int index);
+std::string_view FrequencyUnitLongName(int index);
+std::string_view CapacitanceUnitLongName(int index);
+std::string_view InductanceUnitLongName(int index);
+
+// 10 to the power n by repeated multiplication from 1.0; n of 0 or less gives 1.0.
+double PowerOfTen(int n);
+
+// value x 10^(3 x unit).
+double FrequencyToHertz(double value, int unit);
+// value x 1e-6 / 10^(3 x unit).
+double CapacitanceToFarads(double value, int unit);
+// value x 1e-3 / 10^(3 x unit).
+double InductanceToHenries(double value, int unit);
+
+}  // namespace kestrand

@@ -1,0 +1,41 @@
+// tests/test_support.cpp: helpers shared by the tests.
+#include "test_support.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace kestrand::testing {
+
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string MakeTempDirectory() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") + "/kestrand-test-XXXXXX";
+  char* made = mkdtemp(pattern.data());
+  return made ? std::string(made) : std::string();
+}
+
+std::string TestDataPath(const std::string& name) { return std::string(KESTRAND_TEST_DATA) + "/" + name; }
+
+Design NewTestDesign() {
+  Design design;
+  NewDesign(design);
+  return design;
+}
+
+void AppendForTest(Design& design, ComponentKind kind) {
+  const int slot = design.lastSlot;
+  Component& component = design.components[static_cast<std::size_t>(slot)];
+  component.kind = kind;
+  ResetValues(component);
+  design.lastSlot = static_cast<std::int16_t>(slot + 1);
+  design.components[static_cast<std::size_t>(slot + 1)].kind = ComponentKind::NetworkEnd;
+  Renumber(design);
+}
+
+}  // namespace kestrand::testing

@@ -1,0 +1,24 @@
+// tests/test_support.h: helpers shared by the tests.
+#pragma once
+#include <string>
+
+#include "design/design.h"
+
+namespace kestrand::testing {
+
+// The bytes of a file, or an empty string when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+
+// A fresh directory under the system's temporary directory, removed by the caller if wanted.
+std::string MakeTempDirectory();
+
+// Path of a file under tests/data.
+std::string TestDataPath(const std::string& name);
+
+// A new design: NewDesign on the start values, sweep 1..2 MHz in 2 points, Z0 and load 50 ohm.
+Design NewTestDesign();
+
+// Appends a component of the given kind with default values before the NetworkEnd slot.
+void AppendForTest(Design& design, ComponentKind kind);
+
+}  // namespace kestrand::testing
