@@ -5,6 +5,9 @@
 
 #include "app/batch_export.h"
 #include "app/command_line.h"
+#ifdef KESTRAND_HAS_SHELL
+#include "app/shell.h"
+#endif
 
 int main(int argc, char** argv) {
   using kestrand::CommandLine;
@@ -18,11 +21,17 @@ int main(int argc, char** argv) {
       return 2;
     case CommandLine::Mode::ExportTable:
       return kestrand::RunTableExport(line, std::cout, std::cerr);
+#ifdef KESTRAND_HAS_SHELL
+    case CommandLine::Mode::ExportChart:
+      return kestrand::RunChartExport(argc, argv, line);
+    case CommandLine::Mode::Windows:
+      return kestrand::RunWindows(argc, argv, line);
+#else
     case CommandLine::Mode::ExportChart:
     case CommandLine::Mode::Windows:
-      std::cerr << "kestrand: this build has no windows and no chart export yet\n"
-                << kestrand::UsageText();
+      std::cerr << "kestrand: this build has no windows\n" << kestrand::UsageText();
       return 2;
+#endif
   }
   return 2;
 }

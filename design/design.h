@@ -73,6 +73,10 @@ struct EditorHooks {
   // Set while value fields are being filled by the program, so that their change handler stays
   // quiet.
   std::function<void(bool)> fillingValueFields;
+  // Shows the selected component in the value area again (prompts, fields, focus).
+  std::function<void(Design&)> loadValueFields;
+  // Rewrites the help line for the focused field.
+  std::function<void(Design&)> updateHelpPrompt;
 };
 
 // The component in slot selectedSlot.

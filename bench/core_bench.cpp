@@ -1,0 +1,78 @@
+// bench/core_bench.cpp: the sweep with all its drawing, a drag-tuning search and settings files.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/batch_export.h"
+#include "chart/recording_canvas.h"
+#include "chart/tuning.h"
+#include "files/settings_file.h"
+#include "heaviest_design.h"
+
+namespace kestrand {
+namespace {
+
+void BM_HeaviestSweepRecorded(benchmark::State& state) {
+  Design design = bench::HeaviestDesign();
+  Sweep sweep;
+  const ChartFrame frame = ChartFrameForSize(800, 800);
+  RecordingCanvas canvas;
+  for (auto _ : state) {
+    canvas.Clear();
+    RunSweep(design, sweep, canvas, frame);
+    benchmark::DoNotOptimize(canvas.calls().size());
+  }
+  state.counters["draw_calls"] = static_cast<double>(canvas.calls().size());
+}
+BENCHMARK(BM_HeaviestSweepRecorded)->Unit(benchmark::kMicrosecond);
+
+void BM_HeaviestSweepDiscarded(benchmark::State& state) {
+  Design design = bench::HeaviestDesign();
+  Sweep sweep;
+  const ChartFrame frame = ChartFrameForSize(800, 800);
+  NullCanvas canvas;
+  for (auto _ : state) {
+    RunSweep(design, sweep, canvas, frame);
+    benchmark::DoNotOptimize(sweep.table[49].gamma);
+  }
+}
+BENCHMARK(BM_HeaviestSweepDiscarded)->Unit(benchmark::kMicrosecond);
+
+void BM_DragTuningSearch(benchmark::State& state) {
+  Design design = bench::HeaviestDesign();
+  Sweep sweep;
+  NullCanvas canvas;
+  RunSweep(design, sweep, canvas, ChartFrameForSize(800, 800));
+  design.selectedSlot = 2;  // the series line, its length in field 1
+  const double startLength = design.components[2].lineLength;
+  const Impedance target(30, 20);
+  for (auto _ : state) {
+    design.components[2].lineLength = startLength;
+    benchmark::DoNotOptimize(TuneToTarget(design, sweep, target, 25, 1));
+  }
+}
+BENCHMARK(BM_DragTuningSearch)->Unit(benchmark::kMicrosecond);
+
+std::string BenchFile() {
+  const char* base = std::getenv("TMPDIR");
+  return std::string(base && *base ? base : "/tmp") + "/kestrand-bench.KD$";
+}
+
+void BM_WriteSettingsFile(benchmark::State& state) {
+  const Design design = bench::HeaviestDesign();
+  const std::string path = BenchFile();
+  for (auto _ : state) benchmark::DoNotOptimize(WriteSettings(design, path, false).ok);
+}
+BENCHMARK(BM_WriteSettingsFile)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadSettingsFile(benchmark::State& state) {
+  const std::string path = BenchFile();
+  WriteSettings(bench::HeaviestDesign(), path, false);
+  Design design;
+  for (auto _ : state) benchmark::DoNotOptimize(ReadSettings(design, path, false).ok);
+}
+BENCHMARK(BM_ReadSettingsFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kestrand

@@ -1,0 +1,104 @@
+// chart/path.cpp: segments and arcs on the chart, and the drawing of a lumped step's trace.
+#include "chart/path.h"
+
+#include <cmath>
+
+namespace kestrand {
+namespace {
+
+constexpr double kRadiansPerDegree = 0.01745329;  // pi / 180 to eight significant digits
+constexpr double kChordPixels = 4.0;
+
+// The most chords one arc is drawn with. A whole circle of up to 41 000 pixels' radius still gets
+// its 4-pixel chords; a larger one (a step's circle can reach millions of pixels) gets longer
+// chords, which on so flat a curve stay within a fraction of a pixel of it.
+constexpr double kMaxArcChords = 65536;
+
+// Whether angle a is more than 0.01 percent away from the end angle e. Written for both signs of
+// e: taken literally for an end below zero, the test never says "near" and the arc never ends.
+bool AwayFromEnd(double a, double e) {
+  if (e >= 0) return 0.9999 * e > a || 1.0001 * e < a;
+  return 1.0001 * e > a || 0.9999 * e < a;
+}
+
+void DrawPolyline(Canvas& canvas, double cx, double cy, double a, double e, double step,
+                  double rx, double ry) {
+  for (long long point = 0; point <= static_cast<long long>(kMaxArcChords) + 2; ++point) {
+    const int x = SaturateToPixel(std::cos(a) * rx + cx + 0.5);
+    const int y = SaturateToPixel(cy - std::sin(a) * ry + 0.5);
+    if (point == 0) {
+      canvas.MoveTo(x, y);
+    } else {
+      canvas.LineTo(x, y);
+    }
+    const double drawn = a;
+    bool landOnEnd = false;
+    if (a + step > e && AwayFromEnd(a, e)) {
+      a = e - step;
+      landOnEnd = true;
+    }
+    if (std::fabs(a - e) < 0.001) return;
+    a += step;
+    // (e - step) + step can round just past e and lose the end point, or, with a step far larger
+    // than e, nowhere near it; the end is meant to be reached exactly.
+    if (landOnEnd) a = e;
+    if (!(a > drawn)) return;  // so large an angle that the step no longer moves it
+    if (!(a <= e)) return;
+  }
+}
+
+}  // namespace
+
+void DrawChartLine(Canvas& canvas, const ChartFrame& frame, ChartPoint p1, ChartPoint p2) {
+  canvas.MoveTo(p1.x - frame.left, p1.y - frame.top);
+  canvas.LineTo(p2.x - frame.left, p2.y - frame.top);
+}
+
+void DrawArc(Canvas& canvas, const ChartFrame& frame, double cx, double cy, double fromDegrees,
+             double toDegrees, double rx, double ry, std::optional<Color> palette,
+             bool asEllipse) {
+  double step = kChordPixels / rx;
+  if (fromDegrees > toDegrees) return;
+  // A circle without a finite positive size, a finite place and finite ends has nothing to draw.
+  if (!(std::isfinite(rx) && rx > 0 && std::isfinite(ry) && ry > 0)) return;
+  if (!(std::isfinite(cx) && std::isfinite(cy))) return;
+  if (!(std::isfinite(fromDegrees) && std::isfinite(toDegrees))) return;
+  const double a = fromDegrees * kRadiansPerDegree;
+  const double e = toDegrees * kRadiansPerDegree;
+  const double span = e - a;
+  if (!asEllipse) {
+    if (!(std::isfinite(step) && std::isfinite(span))) return;
+    if (span / step > kMaxArcChords) step = span / kMaxArcChords;
+  }
+  cx -= frame.left;
+  cy -= frame.top;
+
+  const Pen previousPen = canvas.pen();
+  if (palette) canvas.SetPen(Pen{*palette, 1, false});
+  if (asEllipse) {
+    canvas.Ellipse(SaturateToPixel(cx - rx), SaturateToPixel(cy - ry), SaturateToPixel(cx + rx),
+                   SaturateToPixel(cy + ry), std::nullopt);
+  } else {
+    DrawPolyline(canvas, cx, cy, a, e, step, rx, ry);
+  }
+  if (palette) canvas.SetPen(previousPen);
+}
+
+void DrawTrace(Canvas& canvas, const ChartFrame& frame, const Trace& trace, ChartPoint prev,
+               ChartPoint cur) {
+  switch (trace.shape) {
+    case Trace::Shape::Segment:
+      DrawChartLine(canvas, frame, prev, cur);
+      return;
+    case Trace::Shape::Circle:
+      for (int i = 0; i < trace.arcCount && i < static_cast<int>(trace.arcs.size()); ++i) {
+        DrawArc(canvas, frame, trace.centerX, trace.centerY, trace.arcs[i].fromDegrees,
+                trace.arcs[i].toDegrees, trace.radius, trace.radius, std::nullopt, false);
+      }
+      return;
+    case Trace::Shape::None:
+      return;
+  }
+}
+
+}  // namespace kestrand

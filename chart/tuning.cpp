@@ -1,0 +1,76 @@
+// chart/tuning.cpp: evaluation of the network up to one slot and the search of drag tuning.
+#include "chart/tuning.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/transform.h"
+
+namespace kestrand {
+namespace {
+
+constexpr double kReferenceFloor = 1e-6;   // Z0
+constexpr double kTolerance = 0.005;       // of Z0: close enough to the cursor
+constexpr double kFirstStep = 0.75;        // the value is tried at 1.75 and 0.25 times itself first
+constexpr double kSmallestStep = 1e-5;
+constexpr int kMaxPasses = 50;
+
+bool IsSweptPoint(const Sweep& sweep, int k) {
+  return k >= 0 && k < sweep.sweepPointCount && k < kSweepTableSize;
+}
+
+Impedance FlooredMagnitude(Impedance z) {
+  return std::abs(z) < kValueFloor ? Impedance(kValueFloor, 0.0) : z;
+}
+
+}  // namespace
+
+Impedance EvaluateAtSlot(Design& design, const Sweep& sweep, int k, int slot) {
+  if (!IsSweptPoint(sweep, k)) return Impedance(0.0, 0.0);
+  const double frequencyHz = sweep.table[static_cast<std::size_t>(k)].frequencyHz;
+  const std::vector<Impedance>* loads =
+      sweep.complexLoadValues ? &*sweep.complexLoadValues : nullptr;
+  Impedance z = LoadAt(design, loads, k);
+  if (design.sourceImpedance < kReferenceFloor) design.sourceImpedance = kReferenceFloor;
+  const int lastSlot = std::clamp<int>(design.lastSlot, 0, kLastSlotMax);
+  for (int i = lastSlot; i >= std::max(slot, 0); --i) {
+    z = TuningStep(design, design.components[static_cast<std::size_t>(i)], FlooredMagnitude(z),
+                   frequencyHz);
+  }
+  return z;
+}
+
+bool TuneToTarget(Design& design, const Sweep& sweep, Impedance target, int k, int focusedField,
+                  int* passes) {
+  if (passes) *passes = 0;
+  if (!IsSweptPoint(sweep, k)) return false;
+  double* const value = ValueAddress(design, focusedField);
+  if (!value) return false;
+
+  const int slot = design.selectedSlot;
+  const double tolerance = design.sourceImpedance * kTolerance;
+  double step = kFirstStep;
+  double dist = std::abs(target - FlooredMagnitude(EvaluateAtSlot(design, sweep, k, slot)));
+  for (int pass = 1;; ++pass) {
+    const double saved = *value;
+    bool kept = false;
+    for (const double factor : {1.0 + step, 1.0 - step}) {
+      *value = saved * factor;
+      const double tried = std::abs(target - EvaluateAtSlot(design, sweep, k, slot));
+      if (tried < dist) {
+        dist = tried;
+        kept = true;
+        break;
+      }
+    }
+    // A rejected trial leaves dist alone: it still measures the value that stays, so a later pass
+    // never trades the best point so far for a worse one.
+    if (!kept) *value = saved;
+    step *= 0.5;
+    if (passes) *passes = pass;
+    if (dist <= tolerance || step <= kSmallestStep || pass >= kMaxPasses) break;
+  }
+  return true;
+}
+
+}  // namespace kestrand

@@ -1,0 +1,20 @@
+// files/file_result.h: the outcome of reading or writing one of the program's files.
+#pragma once
+#include <string>
+#include <utility>
+
+namespace kestrand {
+
+// A failure carries the program's own message and caption ("FILE ERROR", "ERROR"); the windows show
+// them in a message box, batch mode writes the message to standard error.
+struct FileResult {
+  bool ok = true;
+  std::string message;
+  std::string caption;
+};
+
+inline FileResult FileFailure(std::string message, std::string caption) {
+  return FileResult{false, std::move(message), std::move(caption)};
+}
+
+}  // namespace kestrand

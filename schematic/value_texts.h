@@ -1,0 +1,36 @@
+// schematic/value_texts.h: the texts of the value area: the prompts in front of the value fields,
+// the help line, the tune prompt and the sweep-limit prompts.
+#pragma once
+#include <array>
+#include <string>
+
+#include "design/design.h"
+
+namespace kestrand {
+
+// The prompts of value fields 1..4 for the component's kind, in the current units; a field the
+// kind does not show has the empty text.
+std::array<std::string, 4> PromptTexts(const Design& design, const Component& component);
+
+// The fields of the main window that have a help text of their own.
+enum class FieldId {
+  SourceTerm, LoadTerm, LoadReact, Real1, Real2, Real3, Real4, LowFreq, HiFreq, NumPoints, Other,
+};
+
+// The help line for the focused field, for the selected component and the current units. The
+// trailing blanks wipe the rest of a longer text shown before; at most 300 bytes.
+std::string HelpText(const Design& design, FieldId field);
+
+// "TUNE: %3.3g%%    " with the tune step in percent.
+std::string TunePromptText(double tunePercent);
+
+// The tune step by a factor of 1.5, up while below 200 % and down while above 0.005 %; the step
+// that crosses a limit is still made. Return whether the step changed.
+bool IncreaseTunePercent(double& tunePercent);
+bool DecreaseTunePercent(double& tunePercent);
+
+// "Lower Freq (MHz):" / "Upper Freq (MHz):" with the unit's short name; the units dialog writes
+// them without the colon.
+std::string FrequencyPromptText(bool lower, int unit, bool withColon);
+
+}  // namespace kestrand

@@ -1,0 +1,46 @@
+// tests/app/command_line_test.cpp: what each command line asks for.
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+
+namespace kestrand {
+namespace {
+
+using Mode = CommandLine::Mode;
+
+TEST(ParseCommandLine, ReadsEveryFormAndRefusesTheWrongOnes) {
+  struct Case { std::vector<std::string> arguments; Mode mode; std::string output, design; };
+  const Case cases[] = {
+      {{}, Mode::Windows, "", ""},
+      {{"a.KD$", "b"}, Mode::Windows, "", "b"},
+      {{"--help"}, Mode::Help, "", ""},
+      {{"--export-table", "out.txt", "d.KD$"}, Mode::ExportTable, "out.txt", "d.KD$"},
+      {{"--export-table", "-", "d"}, Mode::ExportTable, "-", "d"},
+      {{"--export-chart", "c.png", "d", "--size", "640x480"}, Mode::ExportChart, "c.png", "d"},
+      {{"--export-table", "out.txt"}, Mode::Invalid, "", ""},
+      {{"--export-table"}, Mode::Invalid, "", ""},
+      {{"--export-table", "o", "a", "b"}, Mode::Invalid, "", ""},
+      {{"--size", "10x10", "--export-chart", "c.png", "d"}, Mode::Invalid, "", ""},
+      {{"--export-chart", "c.png", "d", "--size", "800"}, Mode::Invalid, "", ""},
+      {{"--export-table", "o", "d", "--size", "800x800"}, Mode::Invalid, "", ""},
+      {{"--frobnicate"}, Mode::Invalid, "", ""},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = ParseCommandLine(c.arguments);
+    std::string joined;
+    for (const std::string& a : c.arguments) joined += a + " ";
+    EXPECT_EQ(line.mode, c.mode) << joined;
+    if (c.mode == Mode::Invalid) {
+      EXPECT_FALSE(line.error.empty()) << joined;
+      continue;
+    }
+    EXPECT_EQ(line.outputPath, c.output) << joined;
+    EXPECT_EQ(line.designPath, c.design) << joined;
+  }
+  const CommandLine sized = ParseCommandLine({"--export-chart", "c.svg", "d", "--size", "640x480"});
+  EXPECT_EQ(sized.width, 640);
+  EXPECT_EQ(sized.height, 480);
+}
+
+}  // namespace
+}  // namespace kestrand

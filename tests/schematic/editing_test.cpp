@@ -1,0 +1,142 @@
+// tests/schematic/editing_test.cpp: the editing commands, the tune keys and unit changes.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "schematic/editing.h"
+#include "test_support.h"
+
+namespace kestrand {
+namespace {
+
+using Kind = ComponentKind;
+using testing::NewTestDesign;
+
+std::vector<Kind> Kinds(const Design& design) {
+  std::vector<Kind> kinds;
+  for (int i = 0; i <= design.lastSlot; ++i) kinds.push_back(design.components[static_cast<std::size_t>(i)].kind);
+  return kinds;
+}
+
+// Presses the kind buttons with the end slot selected each time, so each one appends.
+Design Appended(std::vector<Kind> kinds) {
+  Design design = NewTestDesign();
+  for (Kind kind : kinds) {
+    design.selectedSlot = design.lastSlot;
+    ChangeCompType(design, kind);
+  }
+  return design;
+}
+
+Design InductorThenCapacitor() { return Appended({Kind::SeriesInductor, Kind::SeriesCapacitor}); }
+
+TEST(ChangeCompType, AppendsWhileTheEndSlotIsSelected) {
+  Design design = NewTestDesign();
+  int loads = 0;
+  EditorHooks hooks;
+  hooks.loadValueFields = [&](Design&) { ++loads; };
+  const EditResult result = ChangeCompType(design, Kind::SeriesCapacitor, hooks);
+  EXPECT_TRUE(result.recompute);
+  EXPECT_EQ(Kinds(design), (std::vector<Kind>{Kind::SeriesCapacitor, Kind::NetworkEnd}));
+  EXPECT_EQ(design.selectedSlot, 0);  // the selection now shows the new C1
+  EXPECT_EQ(design.components[0].capacitorNumber, 1);
+  EXPECT_EQ(design.components[0].capacitance, 50.0);
+  EXPECT_EQ(loads, 1);
+}
+
+TEST(ChangeCompType, InsertsBeforeTheSelectionInInsertModeAndReplacesOtherwise) {
+  Design inserted = InductorThenCapacitor();
+  inserted.selectedSlot = 1;
+  inserted.components[1].capacitance = 22;
+  ChangeCompType(inserted, Kind::ShuntResistor);
+  EXPECT_EQ(Kinds(inserted), (std::vector<Kind>{Kind::SeriesInductor, Kind::ShuntResistor,
+                                                Kind::SeriesCapacitor, Kind::NetworkEnd}));
+  EXPECT_EQ(inserted.selectedSlot, 1);
+  EXPECT_EQ(inserted.components[1].resistance, 50.0);
+  EXPECT_EQ(inserted.components[2].capacitance, 22);  // the capacitor moved with its value
+
+  Design replaced = InductorThenCapacitor();
+  replaced.insertMode = 0;
+  replaced.selectedSlot = 1;
+  ChangeCompType(replaced, Kind::ShuntResistor);
+  EXPECT_EQ(Kinds(replaced), (std::vector<Kind>{Kind::SeriesInductor, Kind::ShuntResistor, Kind::NetworkEnd}));
+  EXPECT_EQ(replaced.components[1].resistorNumber, 1);
+}
+
+TEST(ChangeCompType, RefusesATenthComponent) {
+  Design design = Appended(std::vector<Kind>(9, Kind::SeriesResistor));
+  EXPECT_EQ(design.lastSlot, 9);
+  design.selectedSlot = 9;
+  EXPECT_TRUE(ChangeCompType(design, Kind::SeriesResistor).refused);
+  design.selectedSlot = 3;
+  int stored = 0;
+  EditorHooks hooks;
+  hooks.storeValueFields = [&](Design&) { ++stored; };
+  EXPECT_TRUE(ChangeCompType(design, Kind::SeriesResistor, hooks).refused);
+  EXPECT_EQ(stored, 1);  // inserting stores the fields before it finds the strip full
+  EXPECT_EQ(design.lastSlot, 9);
+}
+
+TEST(DeletePart, MovesTheFollowingSlotsDownAndRenumbers) {
+  Design design = Appended({Kind::SeriesCapacitor, Kind::SeriesInductor});
+  design.selectedSlot = 0;
+  EditResult result = DeletePart(design);
+  EXPECT_EQ(Kinds(design), (std::vector<Kind>{Kind::SeriesInductor, Kind::NetworkEnd}));
+  EXPECT_EQ(design.components[2].kind, Kind::EmptySlot);
+  EXPECT_EQ(design.selectedSlot, 0);
+  EXPECT_EQ(result.focus, FocusRequest::FirstValueField);
+
+  // Deleting the last component selects the end slot, and the focus goes to the low frequency.
+  Design last = Appended({Kind::SeriesCapacitor, Kind::SeriesInductor});
+  last.selectedSlot = 1;
+  EXPECT_EQ(DeletePart(last).focus, FocusRequest::LowFrequency);
+  EXPECT_EQ(Kinds(last), (std::vector<Kind>{Kind::SeriesCapacitor, Kind::NetworkEnd}));
+  EXPECT_EQ(last.selectedSlot, 1);
+  last.selectedSlot = last.lastSlot;
+  EXPECT_TRUE(DeletePart(last).refused);
+  Design empty = NewTestDesign();
+  EXPECT_TRUE(DeletePart(empty).refused);
+}
+
+TEST(TuneFocusedValue, StepsByTheTunePercentAndKeepsThePointCountInRange) {
+  Design design = NewTestDesign();
+  design.lowFrequency = 100;
+  EXPECT_TRUE(TuneFocusedValue(design, TunedField::LowFreq, true).changed);
+  EXPECT_DOUBLE_EQ(design.lowFrequency, 105);
+  TuneFocusedValue(design, TunedField::LowFreq, false);
+  EXPECT_DOUBLE_EQ(design.lowFrequency, 100);
+
+  design.pointCount = 50;
+  EXPECT_TRUE(TuneFocusedValue(design, TunedField::NumPoints, true).pointLimitMessage);
+  EXPECT_EQ(design.pointCount, 50);
+  design.pointCount = 1;
+  const TuneResult down = TuneFocusedValue(design, TunedField::NumPoints, false);
+  EXPECT_FALSE(down.pointLimitMessage);
+  EXPECT_EQ(design.pointCount, 1);
+
+  // The end slot has no values: Page Up on REAL_1 changes nothing at all.
+  EXPECT_FALSE(TuneFocusedValue(design, TunedField::Real1, true).changed);
+  ChangeCompType(design, Kind::SeriesCapacitor);
+  const TuneResult tuned = TuneFocusedValue(design, TunedField::Real1, true);
+  EXPECT_EQ(tuned.value, &design.components[0].capacitance);
+  EXPECT_DOUBLE_EQ(design.components[0].capacitance, 52.5);
+}
+
+TEST(ChangeUnits, RescalesSweepAndEverySlotButNotTheComplexLoad) {
+  Design design = NewTestDesign();
+  design.components[0].capacitance = 100;
+  design.components[7].capacitance = 100;  // beyond the network
+  design.complexLoad[0].frequencyMHz = 100;
+  ChangeUnits(design, 1, 1, 2);
+  EXPECT_DOUBLE_EQ(design.lowFrequency, 1000);
+  EXPECT_DOUBLE_EQ(design.highFrequency, 2000);
+  EXPECT_DOUBLE_EQ(design.components[0].capacitance, 0.1);
+  EXPECT_DOUBLE_EQ(design.components[7].capacitance, 0.1);
+  EXPECT_DOUBLE_EQ(design.components[0].inductance, 50);
+  EXPECT_EQ(design.complexLoad[0].frequencyMHz, 100);
+  EXPECT_EQ(design.frequencyUnit, 1);
+  EXPECT_EQ(design.capacitanceUnit, 1);
+}
+
+}  // namespace
+}  // namespace kestrand
