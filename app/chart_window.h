@@ -48,6 +48,20 @@ class ChartWindow : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // The window's size in device pixels, the space the chart is drawn and hit-tested in.
+  QSize DevicePixels() const;
+  // Recomputes the frame for the current size; a change asks for a new static picture.
+  void UpdateGeometry();
+  // A mouse position in the chart's device-pixel coordinates.
+  ChartPoint ToChartPosition(QPointF position) const;
+  // Mouse events count only once the paths have been computed (the network end has its arrays).
+  bool PathReady() const;
+  void Hover(ChartPoint at);
+  void DragStep(ChartPoint at);
+  // The readouts of the impedance recorded after slot at sweep point k, if the last sweep has it.
+  void ShowRecordedReadouts(int slot, int k);
+  int FocusedField() const { return focusedField_ ? focusedField_() : 0; }
+
   Design& design_;
   Sweep& sweep_;
   ChartFrame frame_;
@@ -55,8 +69,7 @@ class ChartWindow : public QWidget {
   HoverState hover_;
   bool gridRedrawPending_ = true;
   bool dragging_ = false;
-  bool lastFailedTargetSet_ = false;
-  Impedance lastFailedTarget_{1e6, 0.0};
+  Impedance lastFailedTarget_{1e6, 0.0};  // cursor impedance of the last drag move that could not tune
   QImage staticPicture_;
   std::function<int()> focusedField_;
   int sweepsRun_ = 0;

@@ -3,6 +3,7 @@
 #include "chart/grid.h"
 
 #include <cmath>
+#include <optional>
 
 #include "chart/chart_colors.h"
 #include "chart/chart_point.h"
@@ -102,9 +103,6 @@ void DrawGridArc(Canvas& canvas, const ChartFrame& frame, double value, double s
 }
 
 void DrawGrid(Canvas& canvas, const ChartFrame& frame, const Design& design) {
-  // A window under 10 pixels leaves no room for a chart; polyline arcs of a radius of zero or
-  // less would never reach their end angle.
-  if (!(frame.radius > 0.0)) return;
   const ChartPalette palette = ChartPaletteFor(design.chartColorScheme);
   const bool impedance = design.showImpedanceGrid != 0;
   const bool admittance = design.showAdmittanceGrid != 0;

@@ -26,9 +26,11 @@ constexpr double kSmallestStep = 1e-5;          // degrees
 constexpr double kStepGrowth = 1.01;
 const Impedance kOpenCircuitSubstitute(1e8, 1e8);
 
-// The open stub's float length cannot resolve steps finer than its spacing, so a jump of more
-// than 5 pixels there could be retried forever. After this many segments drawn without the length
-// moving on, the next jump is drawn as it is.
+// The open stub's length is a float, which above 256 degrees cannot hold steps down to the smallest
+// one. A jump of more than 5 pixels between two neighbouring floats was then retried forever: the
+// halved step falls back onto the length last drawn and grows again until it lands on the same
+// jump. Such a jump is drawn as it is. Should rounding find another way round, this many segments
+// drawn without the length moving on also end the retrying (a normal trace makes under 400).
 constexpr int kDrawsInPlaceLimit = 1000;
 // A last stop for the open stub's trace whatever the chart size; the result is drawn regardless.
 constexpr long kOpenStubIterationLimit = 4'000'000;
@@ -128,7 +130,16 @@ void TraceOpenStub(const LineParameters& p, Impedance zl, double frequencyHz, do
     const double dx = path.cursor.cur.x - path.cursor.prev.x;
     const double dy = path.cursor.cur.y - path.cursor.prev.y;
     const double d = std::sqrt(dx * dx + dy * dy);
-    if (d > kPixelStepLimit && h > kSmallestStep && drawsInPlace < kDrawsInPlaceLimit) {
+    bool retry = d > kPixelStepLimit && h > kSmallestStep;
+    if (retry && drawnOnce) {
+      const float retried = static_cast<float>(static_cast<float>(tDegrees - h) + h / 2.0);
+      const double halfSpacing = (std::nextafter(lastDrawn, INFINITY) - lastDrawn) / 2.0;
+      if ((retried <= lastDrawn && halfSpacing > kSmallestStep) ||
+          drawsInPlace >= kDrawsInPlaceLimit) {
+        retry = false;
+      }
+    }
+    if (retry) {
       tDegrees = static_cast<float>(tDegrees - h);
       h = h / 2.0;
     } else {
@@ -197,7 +208,9 @@ LineParameters ComputeLineParameters(const Design& design, Component& line, doub
   p.frequency = frequencyHz > kFrequencyFloor ? frequencyHz : kFrequencyFloor;
   double lambda = kSpeedOfLight / p.frequency;
   if (line.kind == Kind::SeriesLine) lambda = FlooredWavelength(lambda);
-  p.theta = ((2.0 * kPi * p.length) / lambda) * 180.0 / kPi;
+  // In extended precision, as the program always computed it: a line of 90 degrees at its own
+  // frequency is then exactly 90 degrees, where double arithmetic misses by an ulp.
+  p.theta = static_cast<double>(((2.0L * kPi * p.length) / lambda) * 180.0L / kPi);
   p.zo = line.lineImpedance;
   p.alpha = std::fabs(line.attenuation / kDecibelsPerNeper) / p.length;
   p.gamma = Impedance(p.alpha, Beta(lambda));

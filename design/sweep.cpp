@@ -22,7 +22,7 @@ constexpr Color kPathColorsOnBlack[kPathColorCount] = {Color::LightGreen,   Colo
                                                        Color::LightBlue,    Color::Magenta};
 constexpr Color kHighlightColor = Color::Yellow;
 
-int NetworkEnd(const Design& design) {
+int LastSlot(const Design& design) {
   const int last = design.lastSlot;
   return last < 0 ? 0 : last > kLastSlotMax ? kLastSlotMax : last;
 }
@@ -54,7 +54,7 @@ void DrawHoveredStep(Design& design, const Sweep& sweep, HoverState hover, PathC
                      Pen pathPen) {
   const int slot = hover.slot;
   const int point = hover.point;
-  if (slot < 0 || slot > NetworkEnd(design) || point < 0 || point >= kSweepTableSize) return;
+  if (slot < 0 || slot > LastSlot(design) || point < 0 || point >= kSweepTableSize) return;
   Component& hovered = design.components[static_cast<std::size_t>(slot)];
   const auto index = static_cast<std::size_t>(point);
   if (index >= hovered.loadSideZ.size() || index >= hovered.loadSidePoint.size()) return;
@@ -98,7 +98,7 @@ Impedance DrawPath(Design& design, Sweep& sweep, int point, Canvas& canvas,
   canvas.SetPen(pathPen);
   DrawLoadMarker(canvas, frame, path.cursor.prev);
 
-  for (int slot = NetworkEnd(design); slot >= 0; --slot) {
+  for (int slot = LastSlot(design); slot >= 0; --slot) {
     Component& c = design.components[static_cast<std::size_t>(slot)];
     Record(c.loadSideZ, point, z);
     Record(c.loadSidePoint, point, path.cursor.prev);
@@ -131,7 +131,7 @@ void RunSweep(Design& design, Sweep& sweep, Canvas& canvas, const ChartFrame& fr
   design.pointCount = n;
   const int count = n < 1.0 ? 0 : static_cast<int>(n);
 
-  for (int slot = 0; slot <= NetworkEnd(design); ++slot) {
+  for (int slot = 0; slot <= LastSlot(design); ++slot) {
     Component& c = design.components[static_cast<std::size_t>(slot)];
     const auto size = static_cast<std::size_t>(count);
     c.loadSideZ.assign(size, Impedance());

@@ -25,7 +25,6 @@ constexpr std::string_view kDefaultLeaf = "DEFAULT.KD$";
 constexpr std::string_view kExtension = ".KD$";
 constexpr int kLastKind = 13;
 constexpr int kLastUnit = 2;
-constexpr int kLastColorScheme = 1;
 // A settings file is about a kilobyte; anything this large is not one, and is not read into memory.
 constexpr std::size_t kMaxSettingsBytes = 1 << 20;
 
@@ -126,7 +125,7 @@ void ReadBody(FieldReader& in, Design& d) {
   in.Int(d.endpointsOnly);
   in.Int(d.useComplexLoad);
   in.Int(d.insertMode);
-  in.Index(d.chartColorScheme, kLastColorScheme);
+  in.Int(d.chartColorScheme);  // any value but 1 draws white lines on black
   in.Int(d.showImpedanceGrid);
   in.Int(d.showAdmittanceGrid);
   in.Int(d.showVswrCircle);

@@ -77,8 +77,7 @@ TEST_P(ChartScheme, BothGridsDrawTheAdmittanceGridInGreyFirst) {
   std::size_t firstForeground = calls.size();
   for (std::size_t i = 0; i < calls.size(); ++i) {
     if (calls[i].pen.color == c.foreground && firstForeground == calls.size()) firstForeground = i;
-    if (i < firstForeground) EXPECT_EQ(calls[i].pen.color, c.underlay) << i;
-    else EXPECT_EQ(calls[i].pen.color, c.foreground) << i;
+    EXPECT_EQ(calls[i].pen.color, i < firstForeground ? c.underlay : c.foreground) << i;
   }
   EXPECT_GT(firstForeground, 0u);
   // Six conductance circles, all hollow, the first being the outer circle.

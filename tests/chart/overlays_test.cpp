@@ -125,8 +125,8 @@ TEST(QCurves, QOneHas124SegmentsPerCurveThroughFiftyPlusMinusJFifty) {
   // the left-hand end of the axis to the right-hand end.
   for (std::size_t i = 0; i < segments.size(); ++i) {
     const Segment& s = segments[i];
-    if (i % 2 == 0) EXPECT_TRUE(s.y1 <= 130 && s.y2 <= 130) << i;
-    else EXPECT_TRUE(s.y1 >= 130 && s.y2 >= 130) << i;
+    const bool onUpperCurve = i % 2 == 0;
+    EXPECT_TRUE(onUpperCurve ? s.y1 <= 130 && s.y2 <= 130 : s.y1 >= 130 && s.y2 >= 130) << i;
   }
   EXPECT_EQ(segments.front().x1, 90);
   EXPECT_EQ(segments.front().y1, 130);

@@ -1,6 +1,7 @@
 // tests/schematic/symbols_test.cpp: strip placement and the drawing of the component symbols.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "chart/recording_canvas.h"
@@ -153,7 +154,9 @@ TEST(ComponentSymbol, EveryKindDrawsInsideItsWindowWithItsLabelsAndTurns) {
     for (const DrawCall& call : canvas.calls()) {
       if (call.kind == Call::FillRectangle) continue;
       EXPECT_EQ(call.pen.color, Color::Black) << kind;
-      for (std::size_t i = 0; i + 1 < call.numbers.size() && i < 4; i += 2) {
+      // Points of lines, rectangle corners, text origins and arc centres.
+      const std::size_t coordinates = call.kind == Call::Arc ? 2 : call.numbers.size();
+      for (std::size_t i = 0; i + 1 < coordinates; i += 2) {
         EXPECT_GE(call.numbers[i], box.left) << kind;
         EXPECT_LE(call.numbers[i], box.right) << kind;
         EXPECT_GE(call.numbers[i + 1], box.top) << kind;

@@ -1,0 +1,47 @@
+// app/chart_painting.cpp: the chart's layers on a QPainter through the core's drawing.
+#include "app/chart_painting.h"
+
+#include <QGuiApplication>
+#include <QPaintEngine>
+#include <QPalette>
+
+#include "app/batch_export.h"
+#include "app/painter_canvas.h"
+#include "chart/grid.h"
+
+namespace kestrand {
+
+void SetChartRenderHints(QPainter& painter) {
+  // On pixels the chart is drawn pixel by pixel: its points are whole pixels already, and
+  // antialiased chords between them only blur the grid. A vector file is smoothed by whoever
+  // shows it, so there the lines go through pixel centres to stay sharp at the picture's size.
+  const QPaintEngine* engine = painter.paintEngine();
+  const bool raster = engine == nullptr || engine->type() == QPaintEngine::Raster;
+  painter.setRenderHint(QPainter::Antialiasing, !raster);
+}
+
+void PaintStaticChart(QPainter& painter, QSize size, const ChartFrame& frame, const Design& design,
+                      QColor background) {
+  SetChartRenderHints(painter);
+  painter.fillRect(QRect(QPoint(0, 0), size), background);
+  PainterCanvas canvas(painter);
+  DrawStaticChart(canvas, frame, design);
+}
+
+void PaintPaths(QPainter& painter, Design& design, Sweep& sweep, const ChartFrame& frame,
+                HoverState hover) {
+  SetChartRenderHints(painter);
+  PainterCanvas canvas(painter);
+  RunSweep(design, sweep, canvas, frame, hover);
+}
+
+void PaintChart(QPainter& painter, QSize size, Design& design, Sweep& sweep, HoverState hover,
+                QColor background) {
+  const ChartFrame frame = ChartFrameForSize(size.width(), size.height());
+  PaintStaticChart(painter, size, frame, design, background);
+  PaintPaths(painter, design, sweep, frame, hover);
+}
+
+QColor ChartBackground() { return QGuiApplication::palette().color(QPalette::Window); }
+
+}  // namespace kestrand

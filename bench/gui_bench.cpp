@@ -1,0 +1,88 @@
+// bench/gui_bench.cpp: the chart widget's repaint with the saved picture, its full redraw, and one
+// drag step, for the heaviest design at 800 x 800 on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWindow>
+#include <memory>
+
+#include "app/chart_window.h"
+#include "chart/tuning.h"
+#include "heaviest_design.h"
+
+namespace kestrand {
+namespace {
+
+constexpr int kSide = 800;
+
+// The heaviest design with both grids and both overlays, shown and painted once.
+struct ShownChart {
+  Design design = bench::HeaviestDesign();
+  Sweep sweep;
+  std::unique_ptr<ChartWindow> window;
+
+  ShownChart() {
+    design.showImpedanceGrid = 1;
+    window = std::make_unique<ChartWindow>(design, sweep);
+    window->resize(kSide, kSide);
+    window->show();
+    // The window paints only once the platform has exposed it.
+    while (window->windowHandle() == nullptr || !window->windowHandle()->isExposed())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    window->repaint();
+  }
+};
+
+void BM_RepaintWithSavedPicture(benchmark::State& state) {
+  ShownChart chart;
+  const int drawn = chart.window->staticPicturesDrawn();
+  const int sweeps = chart.window->sweepsRun();
+  for (auto _ : state) chart.window->repaint();
+  if (chart.window->staticPicturesDrawn() != drawn || chart.window->sweepsRun() == sweeps)
+    state.SkipWithError("the repaint did not reuse the picture");
+}
+BENCHMARK(BM_RepaintWithSavedPicture)->Unit(benchmark::kMillisecond);
+
+void BM_FullRedraw(benchmark::State& state) {
+  ShownChart chart;
+  for (auto _ : state) {
+    chart.window->RequestFullRedraw();
+    chart.window->repaint();
+  }
+}
+BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
+
+// One mouse move of a drag: the search on the first inductor's value, then the repaint. The target
+// alternates so that every search has work to do.
+void BM_DragStep(benchmark::State& state) {
+  ShownChart chart;
+  if (chart.sweep.sweepPointCount == 0) {
+    state.SkipWithError("the chart was not painted");
+    return;
+  }
+  chart.design.selectedSlot = 0;
+  const int k = 25;
+  const Impedance start = chart.design.components[0].sourceSideZ[static_cast<std::size_t>(k)];
+  const Impedance targets[] = {start + Impedance(0, 20), start - Impedance(0, 20)};
+  int passes = 0;
+  std::size_t move = 0;
+  for (auto _ : state) {
+    TuneToTarget(chart.design, chart.sweep, targets[move++ % 2], k, 1, &passes);
+    chart.window->repaint();
+  }
+  state.counters["passes"] = passes;
+}
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kestrand
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

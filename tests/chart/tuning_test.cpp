@@ -1,0 +1,103 @@
+// tests/chart/tuning_test.cpp: the evaluation up to a slot and the search of drag tuning.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "chart/tuning.h"
+#include "test_support.h"
+
+namespace kestrand {
+namespace {
+
+using Kind = ComponentKind;
+
+// One component in slot 0, selected, before a 50 ohm load; one sweep point at frequencyHz.
+struct OnePointDesign {
+  explicit OnePointDesign(Kind kind, double frequencyHz = 100e6) {
+    testing::AppendForTest(design, kind);
+    design.selectedSlot = 0;
+    sweep.table[0].frequencyHz = frequencyHz;
+    sweep.sweepPointCount = 1;
+  }
+  Component& component() { return design.components[0]; }
+  double DistanceTo(Impedance target) { return std::abs(target - EvaluateAtSlot(design, sweep, 0, 0)); }
+
+  Design design = testing::NewTestDesign();
+  Sweep sweep;
+};
+
+TEST(EvaluateAtSlot, AppliesTheSlotsFromTheLoadUpToTheGivenOne) {
+  OnePointDesign p(Kind::SeriesResistor);
+  EXPECT_NEAR(std::abs(EvaluateAtSlot(p.design, p.sweep, 0, 0) - Impedance(100, 0)), 0.0, 1e-9);
+  EXPECT_NEAR(std::abs(EvaluateAtSlot(p.design, p.sweep, 0, 1) - Impedance(50, 0)), 0.0, 1e-9);
+  p.design.sourceImpedance = 0.0;
+  EvaluateAtSlot(p.design, p.sweep, 0, 0);
+  EXPECT_EQ(p.design.sourceImpedance, 1e-6);
+}
+
+TEST(TuneToTarget, MovesASeriesCapacitorToAReachableTarget) {
+  // 50 pF at 100 MHz is -j31.83 ohm; -j20 needs 1 / (2 pi 1e8 x 20) = 79.58 pF. Found in four
+  // passes (87.5, kept; 120.3 and 54.7 rejected; 79.3 pF). A search that took the distance of a
+  // rejected trial as the one to beat would take 103.9 pF in the third pass and end 1.4 ohm away.
+  OnePointDesign p(Kind::SeriesCapacitor);
+  const Impedance target(50, -20);
+  ASSERT_TRUE(TuneToTarget(p.design, p.sweep, target, 0, 1));
+  EXPECT_LE(p.DistanceTo(target), 50 * 0.005);
+  EXPECT_NEAR(p.component().capacitance, 79.58, 1.1);  // 0.25 ohm is about 1 pF here
+}
+
+TEST(TuneToTarget, MovesTheLineImpedanceWithTheSecondField) {
+  // A quarter-wave line on 100 ohm gives Zo^2 / 100: 50 ohm needs Zo = 70.71 ohm.
+  OnePointDesign p(Kind::SeriesLine, 1e6);
+  p.design.loadResistance = 100;
+  const Impedance target(50, 0);
+  ASSERT_TRUE(TuneToTarget(p.design, p.sweep, target, 0, 2));
+  EXPECT_LE(p.DistanceTo(target), 0.25);
+  EXPECT_NEAR(p.component().lineImpedance, 70.71, 0.2);
+  EXPECT_EQ(p.component().lineLength, 90.0);
+}
+
+TEST(TuneToTarget, StopsAfterThePassThatComesWithinTolerance) {
+  // 50 ohm in series with 50: the first trial, 1.75 x 50, lands exactly on 137.5.
+  OnePointDesign p(Kind::SeriesResistor);
+  int passes = 0;
+  ASSERT_TRUE(TuneToTarget(p.design, p.sweep, {137.5, 0}, 0, 1, &passes));
+  EXPECT_EQ(passes, 1);
+  EXPECT_EQ(p.component().resistance, 87.5);
+}
+
+TEST(TuneToTarget, GivesUpOnAnUnreachableTargetWithinSeventeenPasses) {
+  // No series resistance brings a 50 ohm load down to 20 ohm: every pass shrinks the value until
+  // the step falls below 1e-5, and 50 x 0.25 x 0.625 x 0.8125 x ... ends near 5.2 ohm.
+  OnePointDesign p(Kind::SeriesResistor);
+  int passes = 0;
+  ASSERT_TRUE(TuneToTarget(p.design, p.sweep, {20, 0}, 0, 1, &passes));
+  EXPECT_EQ(passes, 17);
+  EXPECT_GT(p.component().resistance, 5.0);
+  EXPECT_LT(p.component().resistance, 5.5);
+}
+
+TEST(TuneToTarget, RefusesWithoutAFieldOfTheKindOrASweptPoint) {
+  struct Case {
+    const char* name;
+    int k, field, selected;
+  };
+  const Case cases[] = {
+      {"no focused field", 0, 0, 0},
+      {"a field the capacitor does not have", 0, 2, 0},
+      {"a point the sweep did not fill", 1, 1, 0},
+      {"a negative point", -1, 1, 0},
+      {"the network end selected", 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    OnePointDesign p(Kind::SeriesCapacitor);
+    p.design.selectedSlot = static_cast<std::int16_t>(c.selected);
+    p.design.sourceImpedance = 0.0;  // would be raised by any evaluation
+    EXPECT_FALSE(TuneToTarget(p.design, p.sweep, {50, -20}, c.k, c.field)) << c.name;
+    EXPECT_EQ(p.component().capacitance, 50.0) << c.name;
+    EXPECT_EQ(p.design.sourceImpedance, 0.0) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace kestrand
