@@ -35,7 +35,7 @@ QSize ChartWindow::DevicePixels() const {
 void ChartWindow::UpdateGeometry() {
   const QSize size = DevicePixels();
   // The window's own region, corners inclusive, in device pixels.
-  const ChartRegion region{0, 0, SaturateToPixel(size.width() - 1), SaturateToPixel(size.height() - 1)};
+  const ChartRegion region{0, 0, SaturateToPixel(size.width() - 1.0), SaturateToPixel(size.height() - 1.0)};
   if (UpdateChartGeometry(frame_, region, rememberedCenter_)) gridRedrawPending_ = true;
 }
 

@@ -1,7 +1,6 @@
 // app/kind_icons.cpp: kind button pictures through PainterCanvas.
 #include "app/kind_icons.h"
 
-#include <QBitmap>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -13,8 +12,8 @@
 namespace kestrand {
 namespace {
 
-// Passes everything to the painter but the ordinals: a button stands for a kind, not for one
-// component of it.
+// Passes everything to the painter but the background and the ordinals: a button stands for a
+// kind, not for one component of it.
 class WithoutOrdinals final : public Canvas {
  public:
   explicit WithoutOrdinals(Canvas& inner) : inner_(inner) {}
@@ -24,7 +23,8 @@ class WithoutOrdinals final : public Canvas {
   void Arc(int cx, int cy, int rx, int ry, int start, int end) override { inner_.Arc(cx, cy, rx, ry, start, end); }
   void SetPixel(int x, int y, Color color) override { inner_.SetPixel(x, y, color); }
   void Rectangle(int l, int t, int r, int b) override { inner_.Rectangle(l, t, r, b); }
-  void FillRectangle(int l, int t, int r, int b, Rgb color) override { inner_.FillRectangle(l, t, r, b, color); }
+  // The button's own background shows through.
+  void FillRectangle(int, int, int, int, Rgb) override {}
   void Text(int x, int y, std::string_view text, Color color) override {
     const bool ordinal = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!ordinal) inner_.Text(x, y, text, color);
@@ -37,15 +37,12 @@ class WithoutOrdinals final : public Canvas {
   Canvas& inner_;
 };
 
-// Painted where the icon is to be transparent; no symbol uses it.
-constexpr Rgb kKey{255, 0, 255};
-
 }  // namespace
 
 QIcon KindIcon(ComponentKind kind, QSize size, const QWidget& widget) {
   const qreal ratio = widget.devicePixelRatioF();
   QPixmap pixmap(size * ratio);
-  pixmap.fill(QColor(kKey.red, kKey.green, kKey.blue));
+  pixmap.fill(Qt::transparent);
   {
     QPainter painter(&pixmap);
     QFont font = widget.font();
@@ -58,9 +55,8 @@ QIcon KindIcon(ComponentKind kind, QSize size, const QWidget& widget) {
     component.slot = 1;  // no input arrow
     const int cellWidth = std::max(1, pixmap.width() / 7);
     DrawComponentSymbol(canvas, component, -1, LocalSymbolBox(pixmap.width(), pixmap.height()),
-                        cellWidth, kKey);
+                        cellWidth, Rgb{});
   }
-  pixmap.setMask(pixmap.createMaskFromColor(QColor(kKey.red, kKey.green, kKey.blue)));
   pixmap.setDevicePixelRatio(ratio);
   return QIcon(pixmap);
 }

@@ -26,8 +26,7 @@
 namespace kestrand {
 namespace {
 
-const QEvent::Type kRecomputeRequest = static_cast<QEvent::Type>(
-    QEvent::registerEventType(kRecomputeRequestType));
+const QEvent::Type kRecomputeRequest = static_cast<QEvent::Type>(kRecomputeRequestType);
 
 constexpr int kMinimumWidth = 640;       // pixels
 constexpr int kMinimumHeightCells = 22;  // character-cell heights
@@ -91,9 +90,9 @@ QString MainWindow::Assemble() {
   connect(chart_, &ChartWindow::PathPointPressed, this, [this](int slot) { PathPointPressed(slot); });
   connect(chart_, &ChartWindow::DragFinished, this, [this](int field) { DragFinished(field); });
 
-  // The kind buttons show the strip's symbols at the strip's size.
-  const QFontMetrics stripMetrics = fields_.strip->fontMetrics();
-  const QSize iconSize(7 * stripMetrics.averageCharWidth(), 3 * stripMetrics.height());
+  // The kind buttons show the strip's symbols, at the size of a slot in the window's font.
+  const QFontMetrics metrics = fontMetrics();
+  const QSize iconSize(7 * metrics.averageCharWidth(), 3 * metrics.height());
   for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
     if (button->property(kUserFunctionProperty).toString() != QLatin1String("ChangeCompType")) continue;
     const int code = button->property(kButtonValueProperty).toInt();

@@ -12,6 +12,9 @@
 #include <iterator>
 #include <set>
 
+// The forms are compiled into the shell library; a static library must pull its resources in.
+static void InitWindowResources() { Q_INIT_RESOURCE(kestrand); }
+
 namespace kestrand {
 namespace {
 
@@ -131,6 +134,13 @@ void PrepareControls(QWidget* window) {
   QList<QWidget*> widgets = window->findChildren<QWidget*>();
   widgets.prepend(window);
   for (QWidget* widget : widgets) {
+    bool isScale = false;
+    const double scale = widget->property(kFontScaleProperty).toDouble(&isScale);
+    if (isScale && scale > 0 && widget->font().pointSizeF() > 0) {
+      QFont scaled = widget->font();
+      scaled.setPointSizeF(scaled.pointSizeF() * scale);
+      widget->setFont(scaled);
+    }
     if (widget->property(kMonospaceProperty).toBool()) {
       QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
       fixed.setPointSizeF(widget->font().pointSizeF());
@@ -194,6 +204,8 @@ LoadedWindow LoadWindowDefinition(const QString& definition, QWidget* parent,
                                   const TopLevelFactory& factory) {
   const Definition* d = FindDefinition(definition);
   if (!d) return {nullptr, QStringLiteral("There is no window definition %1.").arg(definition)};
+  static const bool resourcesReady = (InitWindowResources(), true);
+  (void)resourcesReady;
   QFile form(QString::fromLatin1(d->resource));
   if (!form.open(QIODevice::ReadOnly))
     return {nullptr, QStringLiteral("The window definition %1 cannot be opened.").arg(definition)};

@@ -25,6 +25,7 @@ inline constexpr char kUserFunctionProperty[] = "userFunction";  // name of the 
 inline constexpr char kButtonValueProperty[] = "buttonValue";    // a kind button's kind code
 inline constexpr char kMonospaceProperty[] = "monospace";        // shown in the fixed-pitch font
 inline constexpr char kMinimumCharsProperty[] = "minimumChars";  // minimum width in digits
+inline constexpr char kFontScaleProperty[] = "fontScale";        // font size against the window's
 
 // The definitions the program loads, by name.
 QStringList WindowDefinitionNames();

@@ -13,6 +13,15 @@ struct ChartPoint {
 // the 16-bit range; a NaN becomes nanValue. No input is undefined behaviour.
 std::int16_t SaturateToPixel(long double value, std::int16_t nanValue = 0);
 
+// The same for a double, without going through extended precision (the drawing loops call it for
+// every chord).
+inline std::int16_t SaturateToPixel(double value, std::int16_t nanValue = 0) {
+  if (value != value) return nanValue;
+  if (value >= 32767.0) return 32767;
+  if (value <= -32768.0) return -32768;
+  return static_cast<std::int16_t>(value);
+}
+
 // value + 0.5 truncated toward zero, saturated as above.
 inline std::int16_t RoundToPixel(long double value, std::int16_t nanValue = 0) {
   return SaturateToPixel(value + 0.5L, nanValue);

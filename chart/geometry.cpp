@@ -9,11 +9,12 @@ namespace kestrand {
 ChartPoint MapToChart(Impedance z, double z0, const ChartFrame& frame) {
   const Impedance reference(z0, 0.0);
   const Impedance gamma = (z - reference) / (z + reference);
-  const long double m = static_cast<long double>(std::abs(gamma)) * frame.radius;
-  const long double phi = std::arg(gamma);
+  // |gamma| cos(arg gamma) is the real part of gamma and |gamma| sin(arg gamma) its imaginary
+  // part, so the polar form needs no trigonometry; the sums are kept in extended precision.
+  const long double radius = frame.radius;
   ChartPoint point;
-  point.x = RoundToPixel(frame.centerX + m * std::cos(phi), frame.centerX);
-  point.y = RoundToPixel(frame.centerY - m * std::sin(phi), frame.centerY);
+  point.x = RoundToPixel(frame.centerX + radius * gamma.real(), frame.centerX);
+  point.y = RoundToPixel(frame.centerY - radius * gamma.imag(), frame.centerY);
   return point;
 }
 

@@ -21,11 +21,44 @@ bool AwayFromEnd(double a, double e) {
   return 1.0001 * e > a || 0.9999 * e < a;
 }
 
+// The sine and cosine of the running angle. Most points advance by the same step, so they are
+// rotated on from the last point instead of evaluated afresh; every few points, and whenever the
+// angle jumps, they are evaluated exactly, which keeps the drift far below a pixel.
+class RunningAngle {
+ public:
+  RunningAngle(double a, double step)
+      : stepCos_(std::cos(step)), stepSin_(std::sin(step)) { Set(a); }
+
+  void Set(double a) {
+    cos_ = std::cos(a);
+    sin_ = std::sin(a);
+    sinceExact_ = 0;
+  }
+  void Advance(double a) {
+    if (++sinceExact_ >= kExactEvery) {
+      Set(a);
+      return;
+    }
+    const double c = cos_ * stepCos_ - sin_ * stepSin_;
+    sin_ = sin_ * stepCos_ + cos_ * stepSin_;
+    cos_ = c;
+  }
+  double cos() const { return cos_; }
+  double sin() const { return sin_; }
+
+ private:
+  static constexpr int kExactEvery = 32;
+  double stepCos_, stepSin_;
+  double cos_ = 1.0, sin_ = 0.0;
+  int sinceExact_ = 0;
+};
+
 void DrawPolyline(Canvas& canvas, double cx, double cy, double a, double e, double step,
                   double rx, double ry) {
+  RunningAngle angle(a, step);
   for (long long point = 0; point <= static_cast<long long>(kMaxArcChords) + 2; ++point) {
-    const int x = SaturateToPixel(std::cos(a) * rx + cx + 0.5);
-    const int y = SaturateToPixel(cy - std::sin(a) * ry + 0.5);
+    const int x = SaturateToPixel(angle.cos() * rx + cx + 0.5);
+    const int y = SaturateToPixel(cy - angle.sin() * ry + 0.5);
     if (point == 0) {
       canvas.MoveTo(x, y);
     } else {
@@ -41,7 +74,12 @@ void DrawPolyline(Canvas& canvas, double cx, double cy, double a, double e, doub
     a += step;
     // (e - step) + step can round just past e and lose the end point, or, with a step far larger
     // than e, nowhere near it; the end is meant to be reached exactly.
-    if (landOnEnd) a = e;
+    if (landOnEnd) {
+      a = e;
+      angle.Set(a);
+    } else {
+      angle.Advance(a);
+    }
     if (!(a > drawn)) return;  // so large an angle that the step no longer moves it
     if (!(a <= e)) return;
   }

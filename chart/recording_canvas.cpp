@@ -5,10 +5,10 @@
 
 namespace kestrand {
 
-void RecordingCanvas::Add(DrawCall::Kind kind, std::vector<int> numbers) {
+void RecordingCanvas::Add(DrawCall::Kind kind, CallNumbers numbers) {
   DrawCall call;
   call.kind = kind;
-  call.numbers = std::move(numbers);
+  call.numbers = numbers;
   call.pen = pen();
   calls_.push_back(std::move(call));
 }
