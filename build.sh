@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# Compilers and test tools; Qt 6 for the windows (QUiLoader is in qt6-tools-dev); clang for the
+# fuzz targets; locales-all for the decimal-comma locale tests; a font for the windows and pictures.
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+          qt6-base-dev qt6-tools-dev qt6-svg-dev libgl-dev fonts-dejavu-core
           clang libclang-rt-14-dev locales-all)
 
 install_missing() {
@@ -31,24 +34,21 @@ build() {  # build DIR [cmake options...]
 case "${1:-run}" in
   run)
     install_missing
-    build build -DCMAKE_BUILD_TYPE=Release -DKESTRAND_TESTS=OFF
+    build build-release -DCMAKE_BUILD_TYPE=Release -DKESTRAND_TESTS=OFF
     shift || true
-    if [ $# -gt 0 ]; then
-      exec build/kestrand "$@"
-    fi
-    # Until the windows arrive, the program's main job is the batch export of a design.
-    exec build/kestrand --export-table - "resources/sample.KD\$"
+    exec build-release/kestrand "$@"
     ;;
   test)
     install_missing
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    ctest --test-dir build --output-on-failure -j "$jobs"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
     # The core once more under the address and undefined-behaviour sanitizers.
-    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKESTRAND_SANITIZE=ON -DKESTRAND_BENCH=OFF
+    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKESTRAND_SANITIZE=ON -DKESTRAND_BENCH=OFF \
+      -DKESTRAND_GUI=OFF
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
     # The fuzz targets must keep building; each gets a short run over its seeds.
     build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-      -DKESTRAND_FUZZ=ON -DKESTRAND_TESTS=OFF -DKESTRAND_BENCH=OFF
+      -DKESTRAND_FUZZ=ON -DKESTRAND_TESTS=OFF -DKESTRAND_BENCH=OFF -DKESTRAND_GUI=OFF
     for target in settings_reader impedance_reader; do
       corpus=$(mktemp -d)
       cp fuzz/seeds/"$target"/* "$corpus"/
@@ -59,8 +59,9 @@ case "${1:-run}" in
     ;;
   bench)
     install_missing
-    build build -DCMAKE_BUILD_TYPE=Release -DKESTRAND_TESTS=OFF
-    exec build/bench/kestrand_bench "${@:2}"
+    build build-release -DCMAKE_BUILD_TYPE=Release -DKESTRAND_TESTS=OFF
+    build-release/bench/kestrand_bench "${@:2}"
+    QT_QPA_PLATFORM=offscreen build-release/bench/kestrand_gui_bench "${@:2}"
     ;;
   *)
     echo "usage: ./build.sh [run [ARGS...] | test | bench [BENCHMARK OPTIONS]]" >&2

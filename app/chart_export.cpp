@@ -27,11 +27,8 @@ ChartFormat FormatOf(const std::string& path) {
 }
 
 bool WritePng(QFile& file, QSize size, Design& design, Sweep& sweep) {
-  QImage image(size, QImage::Format_RGB32);
+  const QImage image = RenderChartImage(size, design, sweep, HoverState{}, ChartBackground());
   if (image.isNull()) return false;
-  QPainter painter(&image);
-  PaintChart(painter, size, design, sweep, HoverState{}, ChartBackground());
-  painter.end();
   return image.save(&file, "PNG");
 }
 

@@ -8,6 +8,7 @@
 #include "app/batch_export.h"
 #include "app/painter_canvas.h"
 #include "chart/grid.h"
+#include "chart/raster_canvas.h"
 
 namespace kestrand {
 
@@ -33,6 +34,26 @@ void PaintPaths(QPainter& painter, Design& design, Sweep& sweep, const ChartFram
   SetChartRenderHints(painter);
   PainterCanvas canvas(painter);
   RunSweep(design, sweep, canvas, frame, hover);
+}
+
+void PaintPathsOnImage(QImage& image, Design& design, Sweep& sweep, const ChartFrame& frame,
+                       HoverState hover) {
+  RasterCanvas canvas(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(),
+                      image.height(), static_cast<int>(image.bytesPerLine() / 4));
+  RunSweep(design, sweep, canvas, frame, hover);
+}
+
+QImage RenderChartImage(QSize size, Design& design, Sweep& sweep, HoverState hover,
+                        QColor background) {
+  QImage image(size, QImage::Format_RGB32);
+  if (image.isNull()) return image;
+  const ChartFrame frame = ChartFrameForSize(size.width(), size.height());
+  {
+    QPainter painter(&image);
+    PaintStaticChart(painter, size, frame, design, background);
+  }
+  PaintPathsOnImage(image, design, sweep, frame, hover);
+  return image;
 }
 
 void PaintChart(QPainter& painter, QSize size, Design& design, Sweep& sweep, HoverState hover,

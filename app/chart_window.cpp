@@ -1,6 +1,8 @@
 // app/chart_window.cpp: the chart widget's paint and mouse handling, translated into core calls.
 #include "app/chart_window.h"
 
+#include <cstring>
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -77,10 +79,19 @@ void ChartWindow::paintEvent(QPaintEvent*) {
       staticPicture_.setDevicePixelRatio(ratio);
     }
   }
-  if (!drawnInPlace) painter.drawImage(QPointF(0, 0), staticPicture_);
-
-  painter.scale(1.0 / ratio, 1.0 / ratio);
-  PaintPaths(painter, design_, sweep_, frame_, hover_);
+  if (drawnInPlace) {
+    painter.scale(1.0 / ratio, 1.0 / ratio);
+    PaintPaths(painter, design_, sweep_, frame_, hover_);
+  } else {
+    // The paths go onto a copy of the saved picture, pixel by pixel, and the copy onto the window.
+    if (framePicture_.size() != staticPicture_.size() || framePicture_.format() != staticPicture_.format())
+      framePicture_ = QImage(staticPicture_.size(), staticPicture_.format());
+    std::memcpy(framePicture_.bits(), staticPicture_.constBits(),
+                static_cast<std::size_t>(staticPicture_.sizeInBytes()));
+    PaintPathsOnImage(framePicture_, design_, sweep_, frame_, hover_);
+    framePicture_.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(0, 0), framePicture_);
+  }
   ++sweepsRun_;
 }
 

@@ -71,6 +71,7 @@ class ChartWindow : public QWidget {
   bool dragging_ = false;
   Impedance lastFailedTarget_{1e6, 0.0};  // cursor impedance of the last drag move that could not tune
   QImage staticPicture_;
+  QImage framePicture_;  // the saved picture with this paint's paths on it
   std::function<int()> focusedField_;
   int sweepsRun_ = 0;
   int staticDrawn_ = 0;

@@ -90,9 +90,9 @@ QString MainWindow::Assemble() {
   connect(chart_, &ChartWindow::PathPointPressed, this, [this](int slot) { PathPointPressed(slot); });
   connect(chart_, &ChartWindow::DragFinished, this, [this](int field) { DragFinished(field); });
 
-  // The kind buttons show the strip's symbols, at the size of a slot in the window's font.
+  // The kind buttons show the strip's symbols, a little narrower than a slot in the window's font.
   const QFontMetrics metrics = fontMetrics();
-  const QSize iconSize(7 * metrics.averageCharWidth(), 3 * metrics.height());
+  const QSize iconSize(6 * metrics.averageCharWidth(), 3 * metrics.height());
   for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
     if (button->property(kUserFunctionProperty).toString() != QLatin1String("ChangeCompType")) continue;
     const int code = button->property(kButtonValueProperty).toInt();

@@ -43,7 +43,15 @@ PainterCanvas::PainterCanvas(QPainter& painter)
 PainterCanvas::~PainterCanvas() { Flush(); }
 
 void PainterCanvas::Flush() {
-  if (polyline_.size() >= 2) painter_.drawPolyline(polyline_);
+  if (polyline_.size() >= 2) {
+    if (offset_ == 0.0) {
+      painter_.drawPolyline(polyline_);
+    } else {
+      QPolygonF centred(polyline_);
+      centred.translate(offset_, offset_);
+      painter_.drawPolyline(centred);
+    }
+  }
   polyline_.clear();
 }
 
@@ -56,7 +64,7 @@ void PainterCanvas::ApplyPen(Pen pen) {
 }
 
 void PainterCanvas::MoveTo(int x, int y) {
-  const QPointF to = At(x, y);
+  const QPoint to(x, y);
   // A segment that starts where the last one ended belongs to the same polyline.
   if (!polyline_.isEmpty() && to == current_) return;
   Flush();
@@ -65,7 +73,7 @@ void PainterCanvas::MoveTo(int x, int y) {
 
 void PainterCanvas::LineTo(int x, int y) {
   if (polyline_.isEmpty()) polyline_.append(current_);
-  current_ = At(x, y);
+  current_ = QPoint(x, y);
   polyline_.append(current_);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <QPainter>
 #include <QPen>
+#include <QPolygon>
 #include <QPolygonF>
 
 #include "chart/canvas.h"
@@ -54,8 +55,8 @@ class PainterCanvas final : public Canvas {
   QPainter& painter_;
   QPen pen_;
   double offset_ = 0.0;
-  QPointF current_;
-  QPolygonF polyline_;
+  QPoint current_;
+  QPolygon polyline_;  // whole pixels: Qt's fastest path for aliased cosmetic lines
 };
 
 }  // namespace kestrand

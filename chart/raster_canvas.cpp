@@ -1,0 +1,148 @@
+// chart/raster_canvas.cpp: lines, outlines and fills set pixel by pixel.
+#include "chart/raster_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace kestrand {
+namespace {
+
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+constexpr int kMaxOutlineChords = 8192;
+
+}  // namespace
+
+std::uint32_t PixelValue(Rgb rgb) {
+  return 0xff000000u | (std::uint32_t{rgb.red} << 16) | (std::uint32_t{rgb.green} << 8) | rgb.blue;
+}
+
+RasterCanvas::RasterCanvas(std::uint32_t* pixels, int width, int height, int stride)
+    : pixels_(pixels), width_(width), height_(height), stride_(stride) {
+  ApplyPen(pen());
+}
+
+void RasterCanvas::ApplyPen(Pen pen) {
+  penValue_ = PixelValue(ToRgb(pen.color));
+  penWidth_ = pen.width < 1 ? 1 : pen.width;
+  dotted_ = pen.dotted;
+  dotPhase_ = 0;
+}
+
+void RasterCanvas::Plot(int x, int y, std::uint32_t value) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = value;
+}
+
+void RasterCanvas::Line(int x0, int y0, int x1, int y1) {
+  // Both ends beyond the same edge: nothing of the line is in the picture.
+  const int margin = penWidth_;
+  if ((x0 < -margin && x1 < -margin) || (y0 < -margin && y1 < -margin) ||
+      (x0 >= width_ + margin && x1 >= width_ + margin) ||
+      (y0 >= height_ + margin && y1 >= height_ + margin)) {
+    return;
+  }
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  const bool steep = -dy > dx;
+  int error = dx + dy;
+  int x = x0, y = y0;
+  while (x != x1 || y != y1) {  // the end pixel stays unset
+    if (!dotted_ || (dotPhase_++ & 1u) == 0) {
+      for (int extra = 0; extra < penWidth_; ++extra) {
+        if (steep) Plot(x + extra, y, penValue_);
+        else Plot(x, y + extra, penValue_);
+      }
+    }
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y += sy;
+    }
+  }
+}
+
+void RasterCanvas::MoveTo(int x, int y) {
+  x_ = x;
+  y_ = y;
+}
+
+void RasterCanvas::LineTo(int x, int y) {
+  Line(x_, y_, x, y);
+  x_ = x;
+  y_ = y;
+}
+
+void RasterCanvas::EllipseOutline(int left, int top, int right, int bottom, double startDegrees,
+                                  double endDegrees) {
+  // The box's right and bottom pixel lie outside, as with the platform's ellipse.
+  const double cx = (left + right - 1) / 2.0, cy = (top + bottom - 1) / 2.0;
+  const double rx = (right - 1 - left) / 2.0, ry = (bottom - 1 - top) / 2.0;
+  if (!(rx >= 0 && ry >= 0)) return;
+  const double span = (endDegrees - startDegrees) * kRadiansPerDegree;
+  const int chords = std::clamp(static_cast<int>(std::ceil(span * std::max({rx, ry, 1.0}))), 1,
+                                kMaxOutlineChords);
+  const double start = startDegrees * kRadiansPerDegree;
+  int px = static_cast<int>(std::lround(cx + rx * std::cos(start)));
+  int py = static_cast<int>(std::lround(cy - ry * std::sin(start)));
+  for (int i = 1; i <= chords; ++i) {
+    const double a = start + span * i / chords;
+    const int x = static_cast<int>(std::lround(cx + rx * std::cos(a)));
+    const int y = static_cast<int>(std::lround(cy - ry * std::sin(a)));
+    Line(px, py, x, y);
+    px = x;
+    py = y;
+  }
+  Plot(px, py, penValue_);
+}
+
+void RasterCanvas::Ellipse(int left, int top, int right, int bottom, std::optional<Color> fill) {
+  if (right - left > 4 * 32768 || bottom - top > 4 * 32768) return;
+  if (fill) {
+    const std::uint32_t value = PixelValue(ToRgb(*fill));
+    const double cx = (left + right - 1) / 2.0, cy = (top + bottom - 1) / 2.0;
+    const double rx = (right - 1 - left) / 2.0, ry = (bottom - 1 - top) / 2.0;
+    if (rx > 0 && ry > 0) {
+      const int firstRow = std::max(top, 0), lastRow = std::min(bottom - 1, height_ - 1);
+      for (int y = firstRow; y <= lastRow; ++y) {
+        const double v = (y - cy) / ry;
+        if (v * v > 1.0) continue;
+        const double half = rx * std::sqrt(1.0 - v * v);
+        const int from = std::max(static_cast<int>(std::ceil(cx - half)), 0);
+        const int to = std::min(static_cast<int>(std::floor(cx + half)), width_ - 1);
+        for (int x = from; x <= to; ++x) pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = value;
+      }
+    }
+  }
+  EllipseOutline(left, top, right, bottom, 0.0, 360.0);
+}
+
+void RasterCanvas::Arc(int cx, int cy, int rx, int ry, int startDegrees, int endDegrees) {
+  if (rx < 0 || ry < 0 || rx > 32768 || ry > 32768) return;
+  const int end = endDegrees > 360 ? endDegrees % 360 : endDegrees;
+  int span = (end - startDegrees) % 360;
+  if (span <= 0) span += 360;
+  EllipseOutline(cx - rx, cy - ry, cx + rx + 1, cy + ry + 1, startDegrees, startDegrees + span);
+}
+
+void RasterCanvas::SetPixel(int x, int y, Color color) { Plot(x, y, PixelValue(ToRgb(color))); }
+
+void RasterCanvas::Rectangle(int left, int top, int right, int bottom) {
+  Line(left, top, right, top);
+  Line(right, top, right, bottom);
+  Line(right, bottom, left, bottom);
+  Line(left, bottom, left, top);
+}
+
+void RasterCanvas::FillRectangle(int left, int top, int right, int bottom, Rgb color) {
+  const std::uint32_t value = PixelValue(color);
+  const int x0 = std::max(left, 0), x1 = std::min(right, width_ - 1);
+  for (int y = std::max(top, 0); y <= std::min(bottom, height_ - 1); ++y)
+    for (int x = x0; x <= x1; ++x) pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = value;
+}
+
+}  // namespace kestrand

@@ -1,0 +1,51 @@
+// chart/raster_canvas.h: a canvas that sets the pixels of a 32-bit picture itself. The paths of a
+// sweep are tens of thousands of 4-pixel chords; setting their pixels directly costs a fraction
+// of what a general painter spends per segment, so every repaint of the chart stays instant.
+#pragma once
+#include <cstdint>
+
+#include "chart/canvas.h"
+
+namespace kestrand {
+
+// Draws on width x height pixels of 0xAARRGGBB values, `stride` pixels from row to row. Lines
+// leave their end pixel unset, like any line-to; a 2-pixel pen doubles the line beside itself; a
+// dotted pen sets every other pixel. Nothing outside the picture is touched, whatever the
+// coordinates. Text is not drawn (the chart has none).
+class RasterCanvas final : public Canvas {
+ public:
+  RasterCanvas(std::uint32_t* pixels, int width, int height, int stride);
+
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Ellipse(int left, int top, int right, int bottom, std::optional<Color> fill) override;
+  void Arc(int cx, int cy, int rx, int ry, int startDegrees, int endDegrees) override;
+  void SetPixel(int x, int y, Color color) override;
+  void Rectangle(int left, int top, int right, int bottom) override;
+  void FillRectangle(int left, int top, int right, int bottom, Rgb color) override;
+  void Text(int, int, std::string_view, Color) override {}
+
+ protected:
+  void ApplyPen(Pen pen) override;
+
+ private:
+  void Plot(int x, int y, std::uint32_t value);
+  void Line(int x0, int y0, int x1, int y1);
+  // The outline of the ellipse inside the box, as chords of about a pixel, from start to end
+  // degrees counterclockwise.
+  void EllipseOutline(int left, int top, int right, int bottom, double startDegrees,
+                      double endDegrees);
+
+  std::uint32_t* pixels_;
+  int width_, height_, stride_;
+  std::uint32_t penValue_ = 0xff000000u;
+  int penWidth_ = 1;
+  bool dotted_ = false;
+  unsigned dotPhase_ = 0;
+  int x_ = 0, y_ = 0;
+};
+
+// The 0xAARRGGBB value of a colour, fully opaque.
+std::uint32_t PixelValue(Rgb rgb);
+
+}  // namespace kestrand

@@ -1,0 +1,107 @@
+// tests/gui/startup_test.cpp: start-up and exit of the windows: the design survives to the next
+// start, a first start makes a new design and shows the about box, a failed write is reported
+// once, and a second instance leaves at once while batch exports still run.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QtTest>
+
+#include "gui_support.h"
+
+using namespace kestrand;
+using namespace kestrand::testing;
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void TheDesignSurvivesExitAndTheNextStart() {
+    PrivateHome home;
+    {
+      auto session = StartWith(NewTestDesign());
+      MainWindow& w = *session->window();
+      QTest::mouseClick(KindButton(w, 4), Qt::LeftButton);
+      TypeAndEnter(w.fields().real[0], "12.5");
+      TypeAndEnter(w.fields().hiFreq, "30");
+      w.fields().admittanceGrid->trigger();
+      w.close();
+      QVERIFY(session->defaultSettingsWritten());
+    }
+    WindowsSession next;
+    QVERIFY(next.ok());
+    const Design& d = next.design();
+    QCOMPARE(Network(d), (QList<int>{4, static_cast<int>(ComponentKind::NetworkEnd)}));
+    QCOMPARE(d.components[0].capacitance, 12.5);
+    QCOMPARE(d.highFrequency, 30.0);
+    QVERIFY(next.window()->fields().admittanceGrid->isChecked());
+    QCOMPARE(next.window()->fields().real[0]->text(), QStringLiteral("12.5"));
+    QVERIFY(!next.window()->aboutBox());
+  }
+
+  void AFirstStartMakesANewDesignAndShowsTheAboutBox() {
+    PrivateHome home;
+    MessageBoxAnswerer answerer;
+    WindowsSession session;
+    QVERIFY(session.ok());
+    QCOMPARE(answerer.seen(),
+             QStringList{"FILE ERROR|Error Reading " + home.path() + "/DEFAULT.KD$."});
+    QCOMPARE(session.design().lastSlot, 0);
+    QCOMPARE(session.window()->fields().lowerPrompt->text(), QStringLiteral("Lower Freq (MHz):"));
+    QCOMPARE(session.window()->focusWidget(), session.window()->fields().lowFreq);
+    QPointer<QWidget> about = session.window()->aboutBox();
+    QVERIFY(about && about->isVisible());
+    QTest::mouseClick(about->findChild<QAbstractButton*>(QStringLiteral("ABOUT_OK_BUTTON")), Qt::LeftButton);
+    Settle();
+    QVERIFY(!about);
+  }
+
+  void AFailedExitWriteIsShownOnce() {
+    PrivateHome home;
+    QFile blocker(home.path() + "/file");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("KESTRAND_HOME", (home.path() + "/file/settings").toLocal8Bit());
+    MessageBoxAnswerer answerer;
+    WindowsSession session;
+    session.window()->aboutBox()->close();
+    session.window()->close();
+    session.WriteDefaultSettings();
+    QCOMPARE(answerer.seen().size(), 2);
+    QCOMPARE(answerer.seen().at(1),
+             "FILE ERROR|Error Writing " + home.path() + "/file/settings/DEFAULT.KD$.");
+  }
+
+  void ASecondInstanceLeavesAtOnce() {
+    PrivateHome home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("KESTRAND_HOME", home.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    auto start = [&environment](const QStringList& arguments) {
+      auto process = std::make_unique<QProcess>();
+      process->setProcessEnvironment(environment);
+      process->start(QStringLiteral(KESTRAND_BINARY), arguments);
+      return process;
+    };
+    auto first = start({});
+    QVERIFY(first->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.path() + "/kestrand.lock"), 10000);
+
+    auto second = start({});
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(first->state(), QProcess::Running);
+
+    auto batch = start({"--export-table", "-", QString::fromStdString(TestDataPath("known_design.KD$"))});
+    QVERIFY(batch->waitForFinished(10000));
+    QCOMPARE(batch->exitCode(), 0);
+    QVERIFY(!batch->readAllStandardOutput().isEmpty());
+
+    first->kill();
+    first->waitForFinished(10000);
+  }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
