@@ -51,10 +51,16 @@ case "${1:-run}" in
       -DKESTRAND_FUZZ=ON -DKESTRAND_TESTS=OFF -DKESTRAND_BENCH=OFF -DKESTRAND_GUI=OFF
     for target in settings_reader impedance_reader; do
       corpus=$(mktemp -d)
+      log=$(mktemp)
       cp fuzz/seeds/"$target"/* "$corpus"/
-      build-fuzz/fuzz/fuzz_"$target" -max_total_time="${KESTRAND_FUZZ_SECONDS:-20}" \
-        -print_final_stats=0 "$corpus" 2>&1 | tail -n 2
-      rm -rf "$corpus"
+      if ! (cd "$corpus" && "$OLDPWD"/build-fuzz/fuzz/fuzz_"$target" \
+              -max_total_time="${KESTRAND_FUZZ_SECONDS:-20}" . >"$log" 2>&1); then
+        tail -n 40 "$log"
+        echo "fuzz_$target found a failing input (kept in $corpus)" >&2
+        exit 1
+      fi
+      echo "fuzz_$target: $(grep -E '^Done' "$log" | tail -n 1)"
+      rm -rf "$corpus" "$log"
     done
     ;;
   bench)

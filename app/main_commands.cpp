@@ -1,5 +1,6 @@
 // app/main_commands.cpp: the user functions of the main window, bound by name to its controls.
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -19,6 +20,12 @@ namespace {
 
 constexpr char kSettingsFilter[] = "Kestrand Settings (*.KD$)";
 constexpr char kSettingsSuffix[] = "KD$";
+
+// Where the file dialogs start before the user has picked a file in this run.
+QString FirstDirectory() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
 
 bool CheckedState(QObject* control) {
   auto* action = qobject_cast<QAction*>(control);
@@ -197,8 +204,7 @@ void MainWindow::CloseAboutBox(QObject* control, UserCode code) {
 
 void MainWindow::OpenAFile(UserCode code) {
   if (!Selected(code)) return;
-  if (lastDirectory_.isEmpty())
-    lastDirectory_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (lastDirectory_.isEmpty()) lastDirectory_ = FirstDirectory();
   QFileDialog dialog(this, QStringLiteral("Open Settings File"), lastDirectory_,
                      QLatin1String(kSettingsFilter));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -213,8 +219,7 @@ void MainWindow::OpenAFile(UserCode code) {
 
 void MainWindow::SaveFileAs(UserCode code) {
   if (!Selected(code)) return;
-  if (lastDirectory_.isEmpty())
-    lastDirectory_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (lastDirectory_.isEmpty()) lastDirectory_ = FirstDirectory();
   QFileDialog dialog(this, QStringLiteral("Save Settings File"), lastDirectory_,
                      QLatin1String(kSettingsFilter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -70,9 +70,9 @@ QString MainWindow::Assemble() {
   chart_->setObjectName(placeholder->objectName());
   chart_->setSizePolicy(placeholder->sizePolicy());
   chart_->setMinimumSize(placeholder->minimumSize());
-  if (!area->layout() || !area->layout()->replaceWidget(placeholder, chart_)) {
-    return QStringLiteral("The window definition MAIN_WIN has CHART outside a layout.");
-  }
+  QLayoutItem* replaced = area->layout() ? area->layout()->replaceWidget(placeholder, chart_) : nullptr;
+  if (!replaced) return QStringLiteral("The window definition MAIN_WIN has CHART outside a layout.");
+  delete replaced;
   delete placeholder;
   fields_.chartArea = chart_;
   chart_->SetFocusedValueField([this] { return values_->FocusedValueField(); });

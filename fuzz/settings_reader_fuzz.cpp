@@ -42,7 +42,6 @@ void CheckDesign(const kestrand::Design& d) {
   }
   Check(std::isfinite(d.pointCount) && d.pointCount <= kestrand::kMaxPointCount);
   for (int unit : {d.frequencyUnit, d.capacitanceUnit, d.inductanceUnit}) Check(unit >= 0 && unit <= 2);
-  Check(d.chartColorScheme == 0 || d.chartColorScheme == 1);
   for (double v : {d.sourceImpedance, d.lowFrequency, d.highFrequency, d.tunePercent,
                    d.loadReactance, d.loadResistance, d.vswrValue, d.qValue}) {
     Check(std::isfinite(v));

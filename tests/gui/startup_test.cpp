@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QProcess>
 #include <QtTest>
@@ -71,6 +72,37 @@ class StartupTest : public QObject {
     QCOMPARE(answerer.seen().size(), 2);
     QCOMPARE(answerer.seen().at(1),
              "FILE ERROR|Error Writing " + home.path() + "/file/settings/DEFAULT.KD$.");
+  }
+
+  void SaveAsAddsTheSuffixAndOpenReadsItBack() {
+    PrivateHome home;
+    Design start = NewTestDesign();
+    AppendForTest(start, ComponentKind::ShuntInductor);
+    start.components[0].inductance = 82;
+    auto session = StartWith(start);
+    MainWindow& w = *session->window();
+    QStringList filters;
+    // Picks name in the home directory in the file dialog that opens next.
+    auto pick = [&filters, &home](const QString& name) {
+      QTimer::singleShot(50, [&filters, &home, name] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        filters << dialog->nameFilters();
+        dialog->setDirectory(home.path());
+        dialog->selectFile(name);
+        QMetaObject::invokeMethod(dialog, "accept");
+      });
+    };
+    pick("matched");
+    w.findChild<QAction*>(QStringLiteral("SAVE_FILE_AS"))->trigger();
+    QVERIFY(QFile::exists(home.path() + "/matched.KD$"));
+
+    session->design().components[0].inductance = 1;
+    pick("matched.KD$");
+    w.findChild<QAction*>(QStringLiteral("OPEN_FILE"))->trigger();
+    QCOMPARE(session->design().components[0].inductance, 82.0);
+    QCOMPARE(w.fields().real[0]->text(), QStringLiteral("82"));
+    QCOMPARE(filters, (QStringList{"Kestrand Settings (*.KD$)", "Kestrand Settings (*.KD$)"}));
   }
 
   void ASecondInstanceLeavesAtOnce() {
