@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 # fuzz targets; locales-all for the decimal-comma locale tests; a font for the windows and pictures.
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-tools-dev qt6-svg-dev libgl-dev fonts-dejavu-core
-          clang libclang-rt-14-dev locales-all)
+          clang libclang-rt-14-dev locales-all poppler-utils)
 
 install_missing() {
   local missing=()

@@ -8,8 +8,10 @@
 #include <QTemporaryDir>
 
 #include "app/chart_window.h"
+#include "app/dialog_commands.h"
 #include "app/main_window.h"
 #include "app/messages.h"
+#include "app/print_commands.h"
 #include "app/value_area.h"
 #include "app/value_field.h"
 #include "files/settings_file.h"
@@ -36,14 +38,7 @@ std::int16_t Flag(bool on) { return on ? 1 : 0; }
 
 // The functions that the next dialogs bring; until then their controls only beep.
 constexpr const char* kNotYetBuilt[] = {
-    "ShowUnitsDialog",       "UnitsOKButtonPressed",   "UnitsCancelButtonPressed",
-    "SetFrequencyUnitRadio", "SetCapacitanceUnitRadio", "SetInductanceUnitRadio",
-    "ShowVSWRQDialog",       "ToggleShowVSWRCircle",   "ToggleShowQArcs",
-    "VSWROKButton",          "ShowHelpContents",       "ShowSampleDataHelp",
-    "ShowComplexLoadHelp",   "PrintWindow",            "ShowDataDialog",
-    "CloseDataDialog",       "ShowComplexLoadDialog",  "ComplexLoadOKButton",
-    "LoadComplexTermFile",   "SaveComplexTermFile",    "FreqValueChanged",
-    "ResistanceValueChanged", "ReactanceValueChanged", "SaveTableDataToFile",
+    "PrintWindow",
     "PrintDataDialog",
 };
 
@@ -82,6 +77,8 @@ UserFunctions MainWindow::MakeUserFunctions() {
       if (Selected(code)) Refuse();
     };
   }
+  AddDialogFunctions(f, *this, design_, sweep_);
+  AddPrintCommands(f, this, design_, sweep_);
   return f;
 }
 

@@ -5,11 +5,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QToolButton>
 #include <algorithm>
@@ -75,6 +77,8 @@ QString MainWindow::Assemble() {
   delete replaced;
   delete placeholder;
   fields_.chartArea = chart_;
+  chartLayout_ = findChild<QBoxLayout*>(QStringLiteral("CHART_LAYOUT"));
+  readoutPanel_ = findChild<QWidget*>(QStringLiteral("READOUT_PANEL"));
   chart_->SetFocusedValueField([this] { return values_->FocusedValueField(); });
   connect(chart_, &ChartWindow::ReadoutsChanged, this, [this](const ReadoutTexts& t) {
     fields_.z->setText(ToQString(t.z));
@@ -359,6 +363,32 @@ void MainWindow::Apply(const EditResult& result) {
     case FocusRequest::LowFrequency: fields_.lowFreq->setFocus(Qt::OtherFocusReason); break;
   }
   if (result.recompute) PostRecomputeRequest();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FitChartLayout();
+}
+
+void MainWindow::FitChartLayout() {
+  if (!chartLayout_ || !readoutPanel_ || chartLayout_->indexOf(readoutPanel_) < 0) return;
+  // The two share one box whatever their order, so the choice does not swing back and forth.
+  const QRect box = chartLayout_->geometry();
+  if (!box.isValid()) {
+    // The layout has not placed the box yet (a window not shown so far): look again once it has.
+    QMetaObject::invokeMethod(this, [this] { if (chartLayout_->geometry().isValid()) FitChartLayout(); },
+                              Qt::QueuedConnection);
+    return;
+  }
+  const QSize readouts = readoutPanel_->sizeHint();
+  const int gap = chartLayout_->spacing();
+  const int beside = std::min(box.width() - readouts.width() - gap, box.height());
+  const int below = std::min(box.width(), box.height() - readouts.height() - gap);
+  const auto direction = below > beside ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+  if (chartLayout_->direction() == direction) return;
+  chartLayout_->setDirection(direction);
+  chartLayout_->setAlignment(readoutPanel_, direction == QBoxLayout::LeftToRight ? Qt::Alignment()
+                                                                                 : Qt::AlignLeft);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -15,6 +15,7 @@
 #include "design/sweep.h"
 #include "schematic/editing.h"
 
+class QBoxLayout;
 class QLineEdit;
 
 namespace kestrand {
@@ -77,6 +78,7 @@ class MainWindow : public QMainWindow {
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   UserFunctions MakeUserFunctions();
@@ -90,6 +92,8 @@ class MainWindow : public QMainWindow {
   void PathPointPressed(int slot);
   void DragFinished(int focusedField);
   void ShowTunePrompt();
+  // Puts the readouts beside the chart or below it, whichever leaves the chart larger.
+  void FitChartLayout();
   // Runs only on the select code; fields' functions decide for themselves.
   static bool Selected(UserCode code) { return code == UserCode::Select; }
 
@@ -118,6 +122,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ValueArea> values_;
   std::array<ComponentWindow*, kSlotCount> strip_{};
   ChartWindow* chart_ = nullptr;
+  QBoxLayout* chartLayout_ = nullptr;  // the chart and the readouts, when the definition has it
+  QWidget* readoutPanel_ = nullptr;
   EditorHooks hooks_;
   UserFunctions functions_;
   QPointer<QWidget> aboutBox_;

@@ -3,10 +3,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QUiLoader>
 #include <QWidget>
 #include <iterator>
@@ -18,7 +20,7 @@ static void InitWindowResources() { Q_INIT_RESOURCE(kestrand); }
 namespace kestrand {
 namespace {
 
-enum class Role { NumberField, Prompt, MenuItem, CheckableMenuItem, Area };
+enum class Role { NumberField, Prompt, MenuItem, CheckableMenuItem, Area, TextField, RadioButton, CheckBox };
 
 struct RequiredObject {
   const char* id;
@@ -50,6 +52,41 @@ constexpr RequiredObject kMainWindowObjects[] = {
     {"CHART", Role::Area},                {"SCHEMATIC_STRIP", Role::Area},
 };
 
+// The unit buttons carry the unit index (0, 1, 2) as their button value.
+constexpr RequiredObject kUnitsDialogObjects[] = {
+    {"HERTZ_RADIO_BUTTON", Role::RadioButton},         {"KILO_HERTZ_RADIO_BUTTON", Role::RadioButton},
+    {"MEGA_HERTZ_RADIO_BUTTON", Role::RadioButton},    {"MICRO_FARADS_RADIO_BUTTON", Role::RadioButton},
+    {"NANO_FARADS_RADIO_BUTTON", Role::RadioButton},   {"PICO_FARADS_RADIO_BUTTON", Role::RadioButton},
+    {"MILLI_HENRIES_RADIO_BUTTON", Role::RadioButton}, {"MICRO_HENRIES_RADIO_BUTTON", Role::RadioButton},
+    {"NANO_HENRIES_RADIO_BUTTON", Role::RadioButton},
+};
+
+constexpr RequiredObject kVswrDialogObjects[] = {
+    {"VSWR_VALUE", Role::NumberField},     {"Q_VALUE", Role::NumberField},
+    {"SHOW_VSWR_CIRCLE", Role::CheckBox},  {"SHOW_Q_ARCS", Role::CheckBox},
+};
+
+// The grid itself is built by the program.
+constexpr RequiredObject kDataDialogObjects[] = {{"EXACT_PROMPT", Role::TextField}};
+
+constexpr RequiredObject kComplexLoadDialogObjects[] = {
+    {"FREQ_0", Role::NumberField},  {"RES_0", Role::NumberField},  {"REACT_0", Role::NumberField},
+    {"FREQ_1", Role::NumberField},  {"RES_1", Role::NumberField},  {"REACT_1", Role::NumberField},
+    {"FREQ_2", Role::NumberField},  {"RES_2", Role::NumberField},  {"REACT_2", Role::NumberField},
+    {"FREQ_3", Role::NumberField},  {"RES_3", Role::NumberField},  {"REACT_3", Role::NumberField},
+    {"FREQ_4", Role::NumberField},  {"RES_4", Role::NumberField},  {"REACT_4", Role::NumberField},
+    {"FREQ_5", Role::NumberField},  {"RES_5", Role::NumberField},  {"REACT_5", Role::NumberField},
+    {"FREQ_6", Role::NumberField},  {"RES_6", Role::NumberField},  {"REACT_6", Role::NumberField},
+    {"FREQ_7", Role::NumberField},  {"RES_7", Role::NumberField},  {"REACT_7", Role::NumberField},
+    {"FREQ_8", Role::NumberField},  {"RES_8", Role::NumberField},  {"REACT_8", Role::NumberField},
+    {"FREQ_9", Role::NumberField},  {"RES_9", Role::NumberField},  {"REACT_9", Role::NumberField},
+    {"FREQ_10", Role::NumberField}, {"RES_10", Role::NumberField}, {"REACT_10", Role::NumberField},
+    {"FREQ_11", Role::NumberField}, {"RES_11", Role::NumberField}, {"REACT_11", Role::NumberField},
+    {"FREQ_12", Role::NumberField}, {"RES_12", Role::NumberField}, {"REACT_12", Role::NumberField},
+    {"FREQ_13", Role::NumberField}, {"RES_13", Role::NumberField}, {"REACT_13", Role::NumberField},
+    {"FREQ_14", Role::NumberField}, {"RES_14", Role::NumberField}, {"REACT_14", Role::NumberField},
+};
+
 constexpr int kKindCodes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13};
 
 struct Definition {
@@ -64,6 +101,14 @@ const Definition kDefinitions[] = {
     {"MAIN_WIN", ":/windows/MAIN_WIN.ui", kMainWindowObjects,
      static_cast<int>(std::size(kMainWindowObjects)), true},
     {"PROMPT_DIALOG", ":/windows/PROMPT_DIALOG.ui", nullptr, 0, false},
+    {"UNITS_DIALOG", ":/windows/UNITS_DIALOG.ui", kUnitsDialogObjects,
+     static_cast<int>(std::size(kUnitsDialogObjects)), false},
+    {"VSWR_AND_Q_CIRCLES_DIALOG", ":/windows/VSWR_AND_Q_CIRCLES_DIALOG.ui", kVswrDialogObjects,
+     static_cast<int>(std::size(kVswrDialogObjects)), false},
+    {"DATA_DIALOG", ":/windows/DATA_DIALOG.ui", kDataDialogObjects,
+     static_cast<int>(std::size(kDataDialogObjects)), false},
+    {"COMPLEX_LOAD_DIALOG", ":/windows/COMPLEX_LOAD_DIALOG.ui", kComplexLoadDialogObjects,
+     static_cast<int>(std::size(kComplexLoadDialogObjects)), false},
 };
 
 const Definition* FindDefinition(const QString& name) {
@@ -79,6 +124,9 @@ const char* RoleName(Role role) {
     case Role::MenuItem: return "a menu item";
     case Role::CheckableMenuItem: return "a checkable menu item";
     case Role::Area: return "an area of the window";
+    case Role::TextField: return "a text field";
+    case Role::RadioButton: return "a radio button";
+    case Role::CheckBox: return "a check box";
   }
   return "";
 }
@@ -98,6 +146,9 @@ QObject* FindInRole(QWidget* window, const char* id, Role role, bool* present) {
       return action && action->isCheckable() ? action : nullptr;
     }
     case Role::Area: return qobject_cast<QWidget*>(object);
+    case Role::TextField: return qobject_cast<QLineEdit*>(object);
+    case Role::RadioButton: return qobject_cast<QRadioButton*>(object);
+    case Role::CheckBox: return qobject_cast<QCheckBox*>(object);
   }
   return nullptr;
 }

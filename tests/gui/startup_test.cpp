@@ -82,24 +82,31 @@ class StartupTest : public QObject {
     auto session = StartWith(start);
     MainWindow& w = *session->window();
     QStringList filters;
-    // Picks name in the home directory in the file dialog that opens next.
-    auto pick = [&filters, &home](const QString& name) {
-      QTimer::singleShot(50, [&filters, &home, name] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        filters << dialog->nameFilters();
-        dialog->setDirectory(home.path());
-        dialog->selectFile(name);
-        QMetaObject::invokeMethod(dialog, "accept");
-      });
+    QString pending;
+    // Picks the pending name in the home directory in whichever file dialog is open, until it
+    // has closed.
+    QTimer picker;
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog || pending.isEmpty()) return;
+      if (dialog->property("seen").isNull()) filters << dialog->nameFilters();
+      dialog->setProperty("seen", true);
+      dialog->setDirectory(home.path());
+      // selectFile leaves a focused name field alone, so the name is typed there.
+      if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(pending);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    picker.start(10);
+    auto choose = [&pending, &w](const QString& name, const char* command) {
+      pending = name;
+      w.findChild<QAction*>(QLatin1String(command))->trigger();
+      pending.clear();
     };
-    pick("matched");
-    w.findChild<QAction*>(QStringLiteral("SAVE_FILE_AS"))->trigger();
+    choose("matched", "SAVE_FILE_AS");
     QVERIFY(QFile::exists(home.path() + "/matched.KD$"));
 
     session->design().components[0].inductance = 1;
-    pick("matched.KD$");
-    w.findChild<QAction*>(QStringLiteral("OPEN_FILE"))->trigger();
+    choose("matched.KD$", "OPEN_FILE");
     QCOMPARE(session->design().components[0].inductance, 82.0);
     QCOMPARE(w.fields().real[0]->text(), QStringLiteral("82"));
     QCOMPARE(filters, (QStringList{"Kestrand Settings (*.KD$)", "Kestrand Settings (*.KD$)"}));
