@@ -93,6 +93,7 @@ void ChartWindow::paintEvent(QPaintEvent*) {
     painter.drawImage(QPointF(0, 0), framePicture_);
   }
   ++sweepsRun_;
+  emit SweepDrawn();
 }
 
 void ChartWindow::resizeEvent(QResizeEvent* event) {

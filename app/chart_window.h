@@ -39,6 +39,8 @@ class ChartWindow : public QWidget {
   // The drag ended: the main window reloads the value fields and puts the focus back on field
   // focusedField (0: leave it).
   void DragFinished(int focusedField);
+  // A paint ran the sweep: the sweep table holds the network as it is now.
+  void SweepDrawn();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,8 @@
 // app/data_dialog.cpp: DATA_DIALOG, its grid over the sweep table, and the text export.
 #include "app/data_dialog.h"
 
+#include "app/chart_window.h"
+
 #include <QAbstractTableModel>
 #include <QBoxLayout>
 #include <QDialog>
@@ -56,8 +58,13 @@ class SweepTableModel : public QAbstractTableModel {
 }  // namespace
 
 void DataDialog::Open() {
+  // Opened again, the table is built anew for the sweep as it is now.
+  if (dialog_) dialog_->close();
   QDialog* dialog = LoadDialog(main_, QStringLiteral("DATA_DIALOG"), kHelpDataTable);
   if (!dialog) return;
+  // The table stays open beside the main window while the user edits, and its cells follow each
+  // new sweep; the number of rows is fixed when it opens.
+  dialog->setWindowModality(Qt::NonModal);
   dialog_ = dialog;
   exact_ = dialog->findChild<QLineEdit*>(QStringLiteral("EXACT_PROMPT"));
   exact_->setReadOnly(true);
@@ -99,6 +106,8 @@ void DataDialog::Open() {
   }
   grid_ = grid;
   if (grid->model()->rowCount() > 0) grid->setCurrentIndex(grid->model()->index(0, 0));
+  if (main_.chart())
+    QObject::connect(main_.chart(), &ChartWindow::SweepDrawn, grid, [grid] { grid->viewport()->update(); });
   OpenCentred(dialog, &main_, grid);
 }
 

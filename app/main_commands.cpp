@@ -37,10 +37,6 @@ bool CheckedState(QObject* control) {
 std::int16_t Flag(bool on) { return on ? 1 : 0; }
 
 // The functions that the next dialogs bring; until then their controls only beep.
-constexpr const char* kNotYetBuilt[] = {
-    "PrintWindow",
-    "PrintDataDialog",
-};
 
 }  // namespace
 
@@ -72,11 +68,6 @@ UserFunctions MainWindow::MakeUserFunctions() {
   f["CloseAboutBox"] = [this](QObject* c, UserCode code) { CloseAboutBox(c, code); };
   f["OpenAFile"] = [this](QObject*, UserCode code) { OpenAFile(code); };
   f["SaveFileAs"] = [this](QObject*, UserCode code) { SaveFileAs(code); };
-  for (const char* name : kNotYetBuilt) {
-    f[QLatin1String(name)] = [this](QObject*, UserCode code) {
-      if (Selected(code)) Refuse();
-    };
-  }
   AddDialogFunctions(f, *this, design_, sweep_);
   AddPrintCommands(f, this, design_, sweep_);
   return f;
