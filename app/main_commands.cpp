@@ -1,15 +1,13 @@
 // app/main_commands.cpp: the user functions of the main window, bound by name to its controls.
 #include <QAction>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "app/chart_window.h"
 #include "app/dialog_commands.h"
 #include "app/main_window.h"
+
+#include "app/file_dialogs.h"
 #include "app/messages.h"
 #include "app/print_commands.h"
 #include "app/value_area.h"
@@ -23,20 +21,12 @@ namespace {
 constexpr char kSettingsFilter[] = "Kestrand Settings (*.KD$)";
 constexpr char kSettingsSuffix[] = "KD$";
 
-// Where the file dialogs start before the user has picked a file in this run.
-QString FirstDirectory() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-}
-
 bool CheckedState(QObject* control) {
   auto* action = qobject_cast<QAction*>(control);
   return action && action->isChecked();
 }
 
 std::int16_t Flag(bool on) { return on ? 1 : 0; }
-
-// The functions that the next dialogs bring; until then their controls only beep.
 
 }  // namespace
 
@@ -192,30 +182,18 @@ void MainWindow::CloseAboutBox(QObject* control, UserCode code) {
 
 void MainWindow::OpenAFile(UserCode code) {
   if (!Selected(code)) return;
-  if (lastDirectory_.isEmpty()) lastDirectory_ = FirstDirectory();
-  QFileDialog dialog(this, QStringLiteral("Open Settings File"), lastDirectory_,
-                     QLatin1String(kSettingsFilter));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(QLatin1String(kSettingsSuffix));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString path = dialog.selectedFiles().first();
-  lastDirectory_ = QFileInfo(path).absolutePath();
+  const QString path = ChooseFile({this, FileDialogMode::Open, QStringLiteral("Open Settings File"),
+                                   QLatin1String(kSettingsFilter), QLatin1String(kSettingsSuffix)});
+  if (path.isEmpty()) return;
   ReadSettingsFile(path.toStdString(), false);
   update();
 }
 
 void MainWindow::SaveFileAs(UserCode code) {
   if (!Selected(code)) return;
-  if (lastDirectory_.isEmpty()) lastDirectory_ = FirstDirectory();
-  QFileDialog dialog(this, QStringLiteral("Save Settings File"), lastDirectory_,
-                     QLatin1String(kSettingsFilter));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(QLatin1String(kSettingsSuffix));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString path = dialog.selectedFiles().first();
-  lastDirectory_ = QFileInfo(path).absolutePath();
+  const QString path = ChooseFile({this, FileDialogMode::Save, QStringLiteral("Save Settings File"),
+                                   QLatin1String(kSettingsFilter), QLatin1String(kSettingsSuffix)});
+  if (path.isEmpty()) return;
   const FileResult result = WriteSettings(design_, path.toStdString(), false);
   if (!result.ok) ShowMessage(this, result.message, result.caption, QMessageBox::Warning);
 }

@@ -127,7 +127,6 @@ class MainWindow : public QMainWindow {
   EditorHooks hooks_;
   UserFunctions functions_;
   QPointer<QWidget> aboutBox_;
-  QString lastDirectory_;
   std::function<void()> closeHandler_;
   bool recomputePending_ = false;
   int recomputesHandled_ = 0;

@@ -1,14 +1,12 @@
 // app/window_dump.cpp: capture, the question, the printed dump and the bitmap file.
 #include "app/window_dump.h"
 
-#include <QDir>
+#include "app/file_dialogs.h"
+
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QPixmap>
 #include <QPrinter>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QWidget>
 #include <cmath>
 #include <memory>
@@ -47,20 +45,8 @@ QMessageBox::StandardButton Ask(QWidget* owner, const QString& title) {
 
 QString ChooseBmpFile(QWidget* owner) {
   if (FileChooser()) return FileChooser()(owner);
-  static QString lastDirectory;
-  if (lastDirectory.isEmpty()) {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    lastDirectory = !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-  }
-  QFileDialog dialog(owner, QStringLiteral("Save As"), lastDirectory,
-                     QStringLiteral("Windows Bitmap (*.BMP)"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(QStringLiteral("BMP"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  const QString path = dialog.selectedFiles().first();
-  lastDirectory = QFileInfo(path).absolutePath();
-  return path;
+  return ChooseFile({owner, FileDialogMode::Save, QStringLiteral("Save As"),
+                     QStringLiteral("Windows Bitmap (*.BMP)"), QStringLiteral("BMP")});
 }
 
 std::uint32_t Read32(const std::vector<std::uint8_t>& in, std::size_t at) {
