@@ -3,10 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QWindow>
 #include <memory>
 
 #include "app/chart_window.h"
+#include "app/main_window.h"
+#include "app/windows_session.h"
+#include "files/settings_file.h"
 #include "chart/tuning.h"
 #include "heaviest_design.h"
 
@@ -73,6 +77,27 @@ void BM_DragStep(benchmark::State& state) {
   state.counters["passes"] = passes;
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first painted chart: the window definitions loaded and checked, the main
+// window built and shown, the heaviest design read from its settings file, the chart painted.
+void BM_StartToFirstPaint(benchmark::State& state) {
+  const QString home = QDir::tempPath() + QStringLiteral("/kestrand-bench-home");
+  QDir().mkpath(home);
+  qputenv("KESTRAND_HOME", home.toLocal8Bit());
+  Design heaviest = bench::HeaviestDesign();
+  heaviest.aboutBoxSeen = 1;
+  const std::string path = (home + QStringLiteral("/heaviest.KD$")).toStdString();
+  WriteSettings(heaviest, path, false);
+  for (auto _ : state) {
+    WindowsSession session(path);
+    while (!session.window() || session.window()->chart()->sweepsRun() == 0)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    state.PauseTiming();
+    session.window()->close();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kestrand

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "chart/geometry.h"
+#include "design/complex_math.h"
 #include "design/constants.h"
 #include "design/transform.h"
 
@@ -57,13 +58,13 @@ double PartialLength(double tDegrees, double frequencyHz) {
 // The input impedance of a series line terminated in zl, t being tanh of its propagation.
 Impedance SeriesLineInput(double zo, Impedance zl, Impedance t) {
   Impedance d = zo + zl * t;
-  if (std::abs(d) < kImpedanceFloor) d = Impedance(kImpedanceFloor, 0.0);
+  if (MagnitudeBelow(d, kImpedanceFloor)) d = Impedance(kImpedanceFloor, 0.0);
   return zo * (zl + zo * t) / d;
 }
 
 Impedance FlooredTanh(Impedance argument) {
-  Impedance t = std::tanh(argument);
-  if (std::abs(t) < kImpedanceFloor) t = Impedance(kImpedanceFloor, 0.0);
+  Impedance t = ComplexTanh(argument);
+  if (MagnitudeBelow(t, kImpedanceFloor)) t = Impedance(kImpedanceFloor, 0.0);
   return t;
 }
 
@@ -79,7 +80,7 @@ void TraceSeriesLine(const LineParameters& p, Impedance zl, double frequencyHz, 
   const Impedance gamma(p.alpha, Beta(kSpeedOfLight / p.frequency));
   for (int tDegrees = 0; tDegrees <= p.theta && tDegrees <= kLongestTrace; tDegrees += 2) {
     const double x = PartialLength(tDegrees, frequencyHz);
-    Impedance z = SeriesLineInput(p.zo, zl, std::tanh(gamma * x));
+    Impedance z = SeriesLineInput(p.zo, zl, ComplexTanh(gamma * x));
     FloorRealPart(z);
     StepTo(z, z0, path, true);
   }
@@ -100,7 +101,7 @@ void TraceShortedStub(const LineParameters& p, Impedance zl, double frequencyHz,
        tDegrees += s) {
     const double x = PartialLength(tDegrees, frequencyHz);
     a += da;
-    Impedance z = ParallelZ(p.zo * std::tanh(Impedance(a, beta) * x), zl);
+    Impedance z = ParallelZ(p.zo * ComplexTanh(Impedance(a, beta) * x), zl);
     FloorRealPart(z);
     StepTo(z, z0, path, true);
   }
@@ -165,14 +166,14 @@ Impedance Result(Kind kind, const LineParameters& p, Impedance zl, double freque
   if (kind == Kind::SeriesLine) {
     const Impedance gamma(p.alpha, Beta(kSpeedOfLight / p.frequency));
     const Impedance t = std::abs(gamma * l) > kLineLargeArgument ? Impedance(1.0, 0.0)
-                                                                     : std::tanh(gamma * l);
+                                                                     : ComplexTanh(gamma * l);
     z = SeriesLineInput(p.zo, zl, t);
   } else if (kind == Kind::ShortedStub) {
     const Impedance gamma(p.alpha, Beta(FlooredWavelength(kSpeedOfLight / p.frequency)));
     if (std::abs(gamma * l) > kLineLargeArgument) {
       z = ParallelZ(Impedance(p.zo, 0.0), zl);
     } else {
-      z = ParallelZ(p.zo * std::tanh(gamma * l), zl);
+      z = ParallelZ(p.zo * ComplexTanh(gamma * l), zl);
     }
   } else {
     // The open stub is evaluated at the capped length, so its result turns with the trace.
@@ -180,8 +181,8 @@ Impedance Result(Kind kind, const LineParameters& p, Impedance zl, double freque
     const Impedance gamma(p.alpha, Beta(kSpeedOfLight / p.frequency));
     if (std::abs(gamma * xc) > kSmallArgument) {
       Impedance t = std::abs(gamma * l) > kOpenStubLargeArgument ? Impedance(1.0, 0.0)
-                                                                   : std::tanh(gamma * xc);
-      if (std::abs(t) < kImpedanceFloor) t = Impedance(kImpedanceFloor, 0.0);
+                                                                   : ComplexTanh(gamma * xc);
+      if (MagnitudeBelow(t, kImpedanceFloor)) t = Impedance(kImpedanceFloor, 0.0);
       z = ParallelZ(p.zo / t, zl);
     }
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chart/path.h"
+#include "design/complex_math.h"
 #include "design/constants.h"
 #include "design/transform.h"
 
@@ -162,7 +163,7 @@ void RunSweep(Design& design, Sweep& sweep, Canvas& canvas, const ChartFrame& fr
     record.endPoint = end;
     const double z0 = design.sourceImpedance;
     Impedance d = z + z0;
-    if (std::abs(d) < kImpedanceFloor) d = Impedance(kImpedanceFloor, 0.0);
+    if (MagnitudeBelow(d, kImpedanceFloor)) d = Impedance(kImpedanceFloor, 0.0);
     record.gamma = (z - z0) / d;
     f = f + step;
   }

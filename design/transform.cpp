@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "chart/geometry.h"
+#include "design/complex_math.h"
 #include "design/constants.h"
 #include "design/line.h"
 #include "design/units.h"
@@ -53,7 +54,7 @@ Impedance LumpedStep(const Design& design, Component& c, Impedance z, double ome
       RaiseToValueFloor(c.inductance);
       const double xl = omega * InductanceToHenries(c.inductance, design.inductanceUnit);
       Impedance s = z + j * xl;
-      if (std::abs(s) < kTightSumFloor) s = Impedance(kTightSumFloor, 0.0);
+      if (MagnitudeBelow(s, kTightSumFloor)) s = Impedance(kTightSumFloor, 0.0);
       return (z * (j * xl)) / s;
     }
     case Kind::SeriesCapacitor: {
@@ -68,7 +69,7 @@ Impedance LumpedStep(const Design& design, Component& c, Impedance z, double ome
       if (std::fabs(b) < kImpedanceFloor) b = kImpedanceFloor;
       const Impedance zc = j * (-1.0 / b);
       Impedance s = z + zc;
-      if (std::abs(s) < kImpedanceFloor) s = Impedance(kImpedanceFloor, 0.0);
+      if (MagnitudeBelow(s, kImpedanceFloor)) s = Impedance(kImpedanceFloor, 0.0);
       return (z * zc) / s;
     }
     case Kind::SeriesResistor: {
@@ -78,7 +79,7 @@ Impedance LumpedStep(const Design& design, Component& c, Impedance z, double ome
     case Kind::ShuntResistor: {
       RaiseToValueFloor(c.resistance);
       Impedance s = z + c.resistance;
-      if (std::abs(s) < kImpedanceFloor) s = Impedance(kImpedanceFloor, 0.0);
+      if (MagnitudeBelow(s, kImpedanceFloor)) s = Impedance(kImpedanceFloor, 0.0);
       return (c.resistance * z) / s;
     }
     case Kind::SeriesParallelLC:
@@ -129,18 +130,18 @@ void DrawLumpedTrace(Kind kind, Impedance zOld, Impedance zNew, double z0, PathC
 Impedance ParallelZ(Impedance a, Impedance b) {
   const Impedance s = a + b;
   Impedance p;
-  if (std::abs(s) < kTightSumFloor) {
+  if (MagnitudeBelow(s, kTightSumFloor)) {
     p = (a * b) / kTightSumFloor;
   } else {
     p = (a * b) / s;
   }
-  if (std::abs(p) >= kOpenCircuitCap) p = Impedance(kOpenCircuitCap, kOpenCircuitCap);
+  if (MagnitudeAtLeast(p, kOpenCircuitCap)) p = Impedance(kOpenCircuitCap, kOpenCircuitCap);
   return p;
 }
 
 void ApplyComponent(Design& design, int slot, Impedance& z, double frequencyHz,
                     PathContext& path) {
-  if (std::abs(z) < kImpedanceFloor) z = Impedance(kImpedanceFloor, 0.0);
+  if (MagnitudeBelow(z, kImpedanceFloor)) z = Impedance(kImpedanceFloor, 0.0);
   if (slot >= 0 && slot < kSlotCount) {
     Component& c = design.components[static_cast<std::size_t>(slot)];
     const double z0 = design.sourceImpedance;
@@ -170,7 +171,7 @@ void ApplyComponent(Design& design, int slot, Impedance& z, double frequencyHz,
 }
 
 Impedance TuningStep(Design& design, Component& component, Impedance z, double frequencyHz) {
-  if (std::abs(z) < kValueFloor) z = Impedance(kValueFloor, 0.0);
+  if (MagnitudeBelow(z, kValueFloor)) z = Impedance(kValueFloor, 0.0);
   if (IsLumpedKind(component.kind)) {
     bool traced = true;
     z = LumpedStep(design, component, z, AngularFrequency(frequencyHz), &traced);
