@@ -71,5 +71,26 @@ TEST(BatchExport, ReportsAnOutputThatCannotBeWritten) {
   EXPECT_NE(run.out.find("There was an error creating the file."), std::string::npos) << run.out;
 }
 
+// The desktop may end the program with a signal instead of closing its window; the design in force
+// is written all the same.
+TEST(Windows, WriteTheDefaultSettingsWhenTerminated) {
+  if (!KESTRAND_BINARY_HAS_WINDOWS) GTEST_SKIP() << "this build has no windows";
+  const std::string home = testing::MakeTempDirectory();
+  const std::string design = std::string(KESTRAND_RESOURCES) + "/sample.KD$";
+  const std::string script =
+      "export KESTRAND_HOME=" + Quoted(home) + " QT_QPA_PLATFORM=offscreen; " + Quoted(KESTRAND_BINARY) +
+      " " + Quoted(design) + " >/dev/null 2>&1 & pid=$!; "
+      "for i in $(seq 100); do [ -e " + Quoted(home + "/kestrand.lock") + " ] && break; sleep 0.1; done; "
+      "sleep 1; kill -TERM $pid; wait $pid";
+  const std::string scriptPath = home + "/terminate.sh";
+  std::FILE* file = std::fopen(scriptPath.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fputs(script.c_str(), file);
+  std::fclose(file);
+  EXPECT_EQ(std::system(("bash " + Quoted(scriptPath)).c_str()), 0);
+  // The sample's own bytes: the design read at start-up, written back unchanged.
+  EXPECT_EQ(testing::ReadFileBytes(home + "/DEFAULT.KD$"), testing::ReadFileBytes(design));
+}
+
 }  // namespace
 }  // namespace kestrand
