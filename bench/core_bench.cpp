@@ -3,8 +3,10 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/batch_export.h"
+#include "chart/raster_canvas.h"
 #include "chart/recording_canvas.h"
 #include "chart/tuning.h"
 #include "files/settings_file.h"
@@ -38,6 +40,20 @@ void BM_HeaviestSweepDiscarded(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HeaviestSweepDiscarded)->Unit(benchmark::kMicrosecond);
+
+// The sweep as the chart window draws it: every chord's pixels set in an 800 x 800 picture.
+void BM_HeaviestSweepRasterized(benchmark::State& state) {
+  Design design = bench::HeaviestDesign();
+  Sweep sweep;
+  const ChartFrame frame = ChartFrameForSize(800, 800);
+  std::vector<std::uint32_t> pixels(800 * 800, 0xff000000u);
+  RasterCanvas canvas(pixels.data(), 800, 800, 800);
+  for (auto _ : state) {
+    RunSweep(design, sweep, canvas, frame);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(BM_HeaviestSweepRasterized)->Unit(benchmark::kMicrosecond);
 
 void BM_DragTuningSearch(benchmark::State& state) {
   Design design = bench::HeaviestDesign();

@@ -34,7 +34,39 @@ void RasterCanvas::Plot(int x, int y, std::uint32_t value) {
   pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = value;
 }
 
+namespace {
+
+// The pixels of a solid 1-pixel line that lies wholly inside the picture, end pixel left unset:
+// the common case of the paths' short chords, without a bounds test per pixel.
+void SolidLineInside(std::uint32_t* pixels, int stride, int x0, int y0, int x1, int y1,
+                     std::uint32_t value) {
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1;
+  const std::ptrdiff_t sy = y0 < y1 ? stride : -stride;
+  std::uint32_t* at = pixels + static_cast<std::ptrdiff_t>(y0) * stride + x0;
+  int error = dx + dy;
+  for (int steps = dx > -dy ? dx : -dy; steps > 0; --steps) {
+    *at = value;
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      at += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      at += sy;
+    }
+  }
+}
+
+}  // namespace
+
 void RasterCanvas::Line(int x0, int y0, int x1, int y1) {
+  if (penWidth_ == 1 && !dotted_ && x0 >= 0 && x1 >= 0 && y0 >= 0 && y1 >= 0 && x0 < width_ &&
+      x1 < width_ && y0 < height_ && y1 < height_) {
+    SolidLineInside(pixels_, stride_, x0, y0, x1, y1, penValue_);
+    return;
+  }
   // Both ends beyond the same edge: nothing of the line is in the picture.
   const int margin = penWidth_;
   if ((x0 < -margin && x1 < -margin) || (y0 < -margin && y1 < -margin) ||
