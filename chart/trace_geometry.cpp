@@ -51,15 +51,20 @@ void SwapAscending(double& a1, double& a2) {
   if (a1 > a2) std::swap(a1, a2);
 }
 
+// Both ends below zero: both a turn on, so that the arc runs over positive angles. Returns whether
+// it did.
+bool TurnBothIfBelowZero(double& a1, double& a2) {
+  if (!(a1 < 0 && a2 < 0)) return false;
+  a1 += 360;
+  a2 += 360;
+  return true;
+}
+
 // Kinds 5 and 10: the shorter way round, whichever end is below zero.
 void NormaliseEitherWay(Trace& trace, double a1, double a2) {
-  if (a1 < 0 && a2 < 0) {
-    a1 += 360;
-    a2 += 360;
-  } else if (a1 < 0) {
-    a1 += 360;
-  } else if (a2 < 0) {
-    a2 += 360;
+  if (!TurnBothIfBelowZero(a1, a2)) {
+    if (a1 < 0) a1 += 360;
+    else if (a2 < 0) a2 += 360;
   }
   SwapAscending(a1, a2);
   AddArc(trace, a1, a2);
@@ -82,30 +87,19 @@ void NormaliseLumped(ComponentKind kind, Trace& trace, double a1, double a2) {
       NormaliseEitherWay(trace, a1, a2);
       return;
     case ComponentKind::ShuntResistor:
-      if (a1 < 0 && a2 < 0) {
-        a1 += 360;
-        a2 += 360;
-      }
+      TurnBothIfBelowZero(a1, a2);
       SwapAscending(a1, a2);
       AddArc(trace, a1, a2);
       return;
     case ComponentKind::SeriesInductor:
       // The inductor moves the point clockwise.
-      if (a1 < 0 && a2 < 0) {
-        a1 += 360;
-        a2 += 360;
-      } else if (a1 < 0 && a2 >= 0) {
-        a1 += 360;
-      }
+      if (!TurnBothIfBelowZero(a1, a2) && a1 < 0 && a2 >= 0) a1 += 360;
       SwapAscending(a1, a2);
       AddArc(trace, a1, a2);
       return;
     case ComponentKind::SeriesCapacitor:  // counterclockwise
     case ComponentKind::ShuntInductor:
-      if (a1 < 0 && a2 < 0) {
-        a1 += 360;
-        a2 += 360;
-      }
+      TurnBothIfBelowZero(a1, a2);
       if (a2 < a1) a2 += 360;
       AddArc(trace, a1, a2);
       return;
@@ -114,10 +108,7 @@ void NormaliseLumped(ComponentKind kind, Trace& trace, double a1, double a2) {
         AddArc(trace, 0, a1);
         AddArc(trace, a2, 0);
       } else if ((a1 < 0 && a2 < 0) || (a1 > 0 && a2 > 0)) {
-        if (a1 < 0 && a2 < 0) {
-          a1 += 360;
-          a2 += 360;
-        }
+        TurnBothIfBelowZero(a1, a2);
         AddArc(trace, a2, a1);
       } else {
         AddArc(trace, a1, a2);
