@@ -34,7 +34,7 @@ TEST(MonteCarlo, YieldOfASeriesResistorIsTheClosedFormWithinTheSamplingError) {
     YieldCriterion criterion = WholeSweepCriterion(design);
     criterion.limit.value = c.vswr;
     MonteCarloOptions options;
-    options.samples = 4000;
+    options.samples = 20000;
     const MonteCarloResult result = RunMonteCarlo(design, criterion, options);
     const double lowest = c.r0 * (1 - c.tolerance / 100), highest = c.r0 * (1 + c.tolerance / 100);
     const double from = std::max(lowest, 50 / c.vswr - 45), to = std::min(highest, 50 * c.vswr - 45);
