@@ -35,7 +35,7 @@ double Symmetric(std::uint64_t bits) {
 
 double ReturnLoss(Impedance gamma) { return -S11Decibels(std::abs(gamma)); }
 
-// A part that varies and its tolerance as a fraction.
+// A part that varies and its tolerance in percent.
 struct VaryingPart {
   int slot;
   PartFamily family;
@@ -46,8 +46,9 @@ std::vector<VaryingPart> VaryingParts(const Design& design) {
   std::vector<VaryingPart> parts;
   for (const PartRef& part : NetworkParts(design)) {
     const Component& component = design.components[static_cast<std::size_t>(part.slot)];
-    parts.push_back({part.slot, part.family,
-                     EffectiveTolerance(design.parts, component.parts, part.family)});
+    // A tolerance from outside beyond 100 % would make values negative; a NaN is none.
+    const double tolerance = EffectiveTolerance(design.parts, component.parts, part.family);
+    parts.push_back({part.slot, part.family, tolerance >= 0.0 ? std::min(tolerance, 100.0) : 0.0});
   }
   return parts;
 }

@@ -79,8 +79,8 @@ using MonteCarloProgress = std::function<bool(int done, int total)>;
 double SampleFactor(std::uint64_t seed, int sample, int slot, PartFamily family,
                     double tolerancePercent);
 
-// Evaluates options.samples samples of the design (its parts at their effective tolerances, in the
-// real-parts mode if the design is in it) over its sweep and judges each by criterion. The work is
+// Evaluates options.samples samples of the design (its parts at their effective tolerances, taken
+// within 0..100 % so that no value turns negative; in the real-parts mode if the design is in it) over its sweep and judges each by criterion. The work is
 // shared among threads; the result does not depend on how many. A design whose sweep has no points
 // gives samples with no points, all passing.
 MonteCarloResult RunMonteCarlo(const Design& design, const YieldCriterion& criterion,

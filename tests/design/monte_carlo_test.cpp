@@ -58,6 +58,18 @@ TEST(MonteCarlo, ZeroToleranceGivesAllOrNothing) {
   }
 }
 
+// A tolerance from a file beyond what a part can have keeps every value at or above zero.
+TEST(MonteCarlo, TakesATolerancePast100PercentAs100) {
+  Design design = ResistorOnLoad(15, 45, 250);
+  MonteCarloOptions options;
+  options.samples = 500;
+  const MonteCarloResult result = RunMonteCarlo(design, WholeSweepCriterion(design), options);
+  for (int s = 0; s < result.sampleCount; ++s) {
+    EXPECT_GE(result.Input(s, 0).real(), 45.0) << s;
+    EXPECT_LT(result.Input(s, 0).real(), 45.0 + 30.0) << s;
+  }
+}
+
 TEST(MonteCarlo, SamplesAreUniformWithinTheTolerance) {
   double sum = 0, sumOfSquares = 0, lowest = 2, highest = 0;
   const int count = 100000;
