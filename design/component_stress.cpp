@@ -23,31 +23,6 @@ Impedance Floored(Impedance z, double floor) {
   return MagnitudeBelow(z, floor) ? Impedance(floor, 0.0) : z;
 }
 
-Impedance InductorAt(const PreparedComponent& c, double frequencyHz) {
-  if (c.realParts) return RealInductorImpedance(c.henries, c.inductorModel, frequencyHz);
-  return Impedance(0.0, AngularFrequency(frequencyHz) * c.henries);
-}
-
-// The capacitor as the step of its kind uses it: kinds 3 and 4 with the susceptance floor, the
-// pairs without (an open circuit at 0 Hz).
-Impedance CapacitorAt(const PreparedComponent& c, double frequencyHz) {
-  const bool floored = c.kind == Kind::SeriesCapacitor || c.kind == Kind::ShuntCapacitor;
-  if (c.realParts) return RealCapacitorImpedance(c.farads, c.capacitorModel, frequencyHz, floored);
-  double b = AngularFrequency(frequencyHz) * c.farads;
-  if (floored && std::fabs(b) < kImpedanceFloor) b = kImpedanceFloor;
-  if (b == 0.0) return Impedance(kOpenCircuitCap, kOpenCircuitCap);
-  return Impedance(0.0, -1.0 / b);
-}
-
-Impedance PartAt(const PreparedComponent& c, PartFamily family, double frequencyHz) {
-  switch (family) {
-    case PartFamily::Inductor: return InductorAt(c, frequencyHz);
-    case PartFamily::Capacitor: return CapacitorAt(c, frequencyHz);
-    case PartFamily::Resistor: break;
-  }
-  return Impedance(c.resistance, 0.0);
-}
-
 bool IsSeriesPart(Kind kind) {
   return kind == Kind::SeriesInductor || kind == Kind::SeriesCapacitor || kind == Kind::SeriesResistor;
 }
@@ -100,21 +75,21 @@ Node Through(const PreparedComponent& c, const SweepResult& result, int k, int s
   const Kind kind = c.kind;
   if (IsSeriesPart(kind)) {
     const PartFamily family = PartsOfKind(kind)[0];
-    const Impedance z = PartAt(c, family, f);
+    const Impedance z = PartImpedance(c, family, f);
     const Impedance across = node.i * z;
     Record(rows[(*row)++], k, {std::abs(across), std::abs(node.i), Dissipated(z, node.i)});
     return Node{node.v - across, node.i};
   }
   if (IsShuntPart(kind)) {
     const PartFamily family = PartsOfKind(kind)[0];
-    const Impedance z = PartAt(c, family, f);
+    const Impedance z = PartImpedance(c, family, f);
     const Impedance through = node.v / Floored(z, kTightSumFloor);
     Record(rows[(*row)++], k, {std::abs(node.v), std::abs(through), Dissipated(z, through)});
     return Node{node.v, node.i - through};
   }
   switch (kind) {
     case Kind::SeriesParallelLC: {
-      const Impedance zl = InductorAt(c, f), zc = CapacitorAt(c, f);
+      const Impedance zl = PartImpedance(c, PartFamily::Inductor, f), zc = PartImpedance(c, PartFamily::Capacitor, f);
       const Impedance across = node.i * ParallelZ(zl, zc);
       const Impedance il = across / Floored(zl, kTightSumFloor);
       const Impedance ic = across / Floored(zc, kTightSumFloor);
@@ -123,7 +98,7 @@ Node Through(const PreparedComponent& c, const SweepResult& result, int k, int s
       return Node{node.v - across, node.i};
     }
     case Kind::ShuntSeriesLC: {
-      const Impedance zl = InductorAt(c, f), zc = CapacitorAt(c, f);
+      const Impedance zl = PartImpedance(c, PartFamily::Inductor, f), zc = PartImpedance(c, PartFamily::Capacitor, f);
       const Impedance through = node.v / Floored(zl + zc, kTightSumFloor);
       Record(rows[(*row)++], k, {std::abs(through * zl), std::abs(through), Dissipated(zl, through)});
       Record(rows[(*row)++], k, {std::abs(through * zc), std::abs(through), Dissipated(zc, through)});

@@ -98,6 +98,24 @@ Impedance RealPartStep(Kind kind, double henries, double farads, const PartModel
   return z;
 }
 
+Impedance PartImpedance(const PreparedComponent& c, PartFamily family, double frequencyHz) {
+  const bool floored = c.kind == Kind::SeriesCapacitor || c.kind == Kind::ShuntCapacitor;
+  switch (family) {
+    case PartFamily::Inductor:
+      if (c.realParts) return RealInductorImpedance(c.henries, c.inductorModel, frequencyHz);
+      return Impedance(0.0, AngularFrequency(frequencyHz) * c.henries);
+    case PartFamily::Capacitor: {
+      if (c.realParts) return RealCapacitorImpedance(c.farads, c.capacitorModel, frequencyHz, floored);
+      double b = AngularFrequency(frequencyHz) * c.farads;
+      if (floored && std::fabs(b) < kImpedanceFloor) b = kImpedanceFloor;
+      if (b == 0.0) return Impedance(kOpenCircuitCap, kOpenCircuitCap);
+      return Impedance(0.0, -1.0 / b);
+    }
+    case PartFamily::Resistor: break;
+  }
+  return Impedance(c.resistance, 0.0);
+}
+
 bool HasReactiveParts(Kind kind) {
   switch (kind) {
     case Kind::SeriesInductor: case Kind::ShuntInductor: case Kind::SeriesCapacitor:

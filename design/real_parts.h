@@ -16,6 +16,7 @@
 
 #include "design/component.h"
 #include "design/part_options.h"
+#include "design/transform.h"
 
 namespace kestrand {
 
@@ -43,5 +44,10 @@ Impedance RealPartStep(ComponentKind kind, double henries, double farads, const 
 
 // Whether a kind is built of inductors or capacitors, whose real parts the mode models.
 bool HasReactiveParts(ComponentKind kind);
+
+// The impedance of one part of a prepared component at frequencyHz, as its step takes it: the real
+// part's in the real-parts mode, else the ideal jX; a capacitor of kinds 3 and 4 with its
+// susceptance floor, one of an L-C pair without it (open, 1e12 + j1e12, at 0 Hz); a resistor's R.
+Impedance PartImpedance(const PreparedComponent& component, PartFamily family, double frequencyHz);
 
 }  // namespace kestrand
