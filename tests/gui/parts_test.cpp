@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QTableView>
 #include <QTextBrowser>
@@ -121,6 +122,35 @@ class PartsTest : public QObject {
     Settle();
     QCOMPARE(d.components[0].capacitance, 24.0);
     QCOMPARE(field->text(), QStringLiteral("24"));
+  }
+
+  // A drag on the series inductor's point ends on a standard value, shown in its field.
+  void DraggingKeepsAPartToItsStandardValues() {
+    PrivateHome home;
+    Design start = LSection();
+    start.lowFrequency = start.highFrequency = 146;
+    start.pointCount = 1;
+    auto session = StartWith(start);
+    MainWindow& w = *session->window();
+    Design& d = session->design();
+    const ChartPoint at = w.chart()->pathPoints().SourceSide(0, 0);
+    auto mouse = [&](QEvent::Type type, QPoint point, Qt::MouseButtons buttons) {
+      const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+      QMouseEvent event(type, QPointF(point), w.chart()->mapToGlobal(QPointF(point)), button, buttons, Qt::NoModifier);
+      QApplication::sendEvent(w.chart(), &event);
+      Settle();
+    };
+    mouse(QEvent::MouseMove, QPoint(at.x, at.y), Qt::NoButton);
+    mouse(QEvent::MouseButtonPress, QPoint(at.x, at.y), Qt::LeftButton);
+    QCOMPARE(d.selectedSlot, 0);
+    // Towards a larger capacitive susceptance.
+    const Impedance before = session->sweep().Input(0);
+    const ChartPoint target = MapToChart(1.0 / (1.0 / before + Impedance(0, 0.01)), 50, w.chart()->frame());
+    mouse(QEvent::MouseMove, QPoint(target.x, target.y), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, QPoint(target.x, target.y), Qt::NoButton);
+    const double tuned = d.components[0].capacitance;
+    QVERIFY2(tuned > 27.0 && IsStandardValue(tuned, StandardSeries::E24), qPrintable(QString::number(tuned)));
+    QCOMPARE(w.fields().real[0]->text(), QString::number(tuned));
   }
 
   void RealPartsFollowTheMenuAndMoveTheMatch() {
