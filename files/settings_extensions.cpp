@@ -7,15 +7,16 @@
 #include "files/band_settings.h"
 #include "files/part_settings.h"
 #include "files/touchstone_settings.h"
+#include "files/chart_label_settings.h"
 
 namespace kestrand {
 namespace {
 
 // Every feature that keeps data in the section; a feature adds its entry here.
 const std::vector<SettingsExtension>& Features() {
-  static const std::vector<SettingsExtension> features = {BandSettingsExtension(),
-                                                           PartSettingsExtension(),
-                                                           TouchstoneSettingsExtension()};
+  static const std::vector<SettingsExtension> features = {
+      BandSettingsExtension(), TouchstoneSettingsExtension(), ChartLabelSettings(),
+      PartSettingsExtension()};
   return features;
 }
 

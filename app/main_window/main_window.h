@@ -23,6 +23,7 @@ namespace kestrand {
 
 class ChartWindow;
 class ComponentWindow;
+class DesignHistory;
 class FrequencyPlotPanel;
 class ValueArea;
 
@@ -77,6 +78,7 @@ class MainWindow : public QMainWindow {
   FrequencyPlotPanel* plot() const { return plot_; }
   ComponentWindow* stripWindow(int slot) const { return strip_[static_cast<std::size_t>(slot)]; }
   ValueArea& valueArea() const { return *values_; }
+  DesignHistory& history() const { return *history_; }
   QWidget* aboutBox() const { return aboutBox_; }
   int beeps() const { return beeps_; }
   int recomputesHandled() const { return recomputesHandled_; }
@@ -100,6 +102,10 @@ class MainWindow : public QMainWindow {
   void PathPointPressed(int slot);
   void DragFinished(int focusedField);
   void ShowTunePrompt();
+  // Undo and redo reach the menu and the keys; a restored design is shown (main_history.cpp).
+  void ConnectHistory();
+  // Everything that shows the design follows a design set back or forward, as after File > Open.
+  void ShowRestoredDesign();
   // Puts the readouts beside the chart or below it, whichever leaves the chart larger.
   void FitChartLayout();
   // Runs only on the select code; fields' functions decide for themselves.
@@ -130,6 +136,7 @@ class MainWindow : public QMainWindow {
   std::string designPath_;
   MainFields fields_;
   std::unique_ptr<ValueArea> values_;
+  DesignHistory* history_ = nullptr;
   std::array<ComponentWindow*, kSlotCount> strip_{};
   ChartWindow* chart_ = nullptr;
   FrequencyPlotPanel* plot_ = nullptr;  // a child object, docked below the chart

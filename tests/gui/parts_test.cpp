@@ -91,10 +91,22 @@ class PartsTest : public QObject {
     auto session = StartWith(LSection());
     MainWindow& w = *session->window();
     Design& d = session->design();
+    const Design read = d;  // as the settings file keeps it: 26.7019 pF, 59.405 nH
     Choose(w, "SNAP_TO_STANDARD_VALUES");
     QCOMPARE(d.components[0].capacitance, 27.0);
     QCOMPARE(d.components[1].inductance, 62.0);
     QCOMPARE(w.fields().real[0]->text(), QStringLiteral("27"));
+    // One step of undo takes back the whole snap.
+    auto* undo = w.findChild<QAction*>(QStringLiteral("UNDO"));
+    QVERIFY(undo && undo->isEnabled());
+    QVERIFY2(undo->text().contains(QStringLiteral("Snap to Standard Values")), qPrintable(undo->text()));
+    undo->trigger();
+    Settle();
+    QCOMPARE(d.components[1].inductance, read.components[1].inductance);
+    QCOMPARE(d.components[0].capacitance, read.components[0].capacitance);
+    w.findChild<QAction*>(QStringLiteral("REDO"))->trigger();
+    Settle();
+    QCOMPARE(d.components[0].capacitance, 27.0);
 
     // With no series chosen the command says where to choose one and changes nothing.
     for (FamilyOptions& family : d.parts.families) family.series = StandardSeries::None;
