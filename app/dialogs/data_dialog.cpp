@@ -184,7 +184,13 @@ void DataDialog::Open() {
   }
   auto* drive = dialog->findChild<QLineEdit*>(QStringLiteral("STRESS_DRIVE"));
   ShowNumber(drive, design_.parts.drivePower);
-  new EnterRuns(drive, [this] { SetDrive(); });
+  // Through the bound function, so that the change is a step of undo like every other.
+  MainWindow& main = main_;
+  new EnterRuns(drive, [&main, drive] {
+    if (const auto function = main.userFunctions().constFind(QStringLiteral("SetDrivePower"));
+        function != main.userFunctions().constEnd())
+      function.value()(drive, UserCode::Select);
+  });
   FollowSweep();
   // Each sweep the cells, and the current one in full above them, show the new figures.
   if (main_.chart())

@@ -362,6 +362,7 @@ class PartsTest : public QObject {
     Settle();
     QVERIFY(dialog->isVisible());
     QCOMPARE(d.parts.drivePower, 0.5);
+    QVERIFY(w.findChild<QAction*>(QStringLiteral("UNDO"))->text().contains(QStringLiteral("Drive")));
     QVERIFY(!stress->model()->index(1, 3).data(Qt::BackgroundRole).isValid());
   }
 };
