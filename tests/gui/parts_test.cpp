@@ -136,7 +136,7 @@ class PartsTest : public QObject {
     QCOMPARE(field->text(), QStringLiteral("24"));
   }
 
-  // A drag on the series inductor's point ends on a standard value, shown in its field.
+  // A drag on the shunt capacitor's point ends on a standard value, shown in its field.
   void DraggingKeepsAPartToItsStandardValues() {
     PrivateHome home;
     Design start = LSection();
