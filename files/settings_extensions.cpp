@@ -8,6 +8,7 @@
 #include "files/part_settings.h"
 #include "files/touchstone_settings.h"
 #include "files/chart_label_settings.h"
+#include "files/view_extensions.h"
 
 namespace kestrand {
 namespace {
@@ -16,7 +17,8 @@ namespace {
 const std::vector<SettingsExtension>& Features() {
   static const std::vector<SettingsExtension> features = {
       BandSettingsExtension(), TouchstoneSettingsExtension(), ChartLabelSettings(),
-      PartSettingsExtension()};
+      StripValuesExtension(), SmoothChartExtension(), DesignPointExtension(), PartSettingsExtension(),
+  };
   return features;
 }
 

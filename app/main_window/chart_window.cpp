@@ -43,6 +43,7 @@ void ChartWindow::Recompute() {
 void ChartWindow::Evaluate() {
   RunSweep(design_, sweep_);
   MapPathPoints(sweep_, frame_, points_);
+  designPoint_ = EvaluateDesignPoint(design_);
   emit SweepEvaluated();
 }
 
@@ -84,12 +85,12 @@ void ChartWindow::paintEvent(QPaintEvent*) {
       // No memory for the picture: draw it on the window this time and try again next paint.
       painter.save();
       painter.scale(1.0 / ratio, 1.0 / ratio);
-      PaintStaticChart(painter, size, frame_, design_, background);
+      PaintStaticChart(painter, size, frame_, design_, background, ratio);
       painter.restore();
       drawnInPlace = true;
     } else {
       QPainter picture(&staticPicture_);
-      PaintStaticChart(picture, size, frame_, design_, background);
+      PaintStaticChart(picture, size, frame_, design_, background, ratio);
       picture.end();
       staticPicture_.setDevicePixelRatio(ratio);
     }
@@ -101,7 +102,7 @@ void ChartWindow::paintEvent(QPaintEvent*) {
       PainterCanvas canvas(painter);
       underlay_(canvas, frame_);
     }
-    PaintLabelledPaths(painter, size, labelFont, design_, sweep_, points_, frame_, hover_);
+    PaintLabelledPaths(painter, size, labelFont, design_, sweep_, points_, frame_, hover_, designPoint_, ratio);
   } else {
     // The paths go onto a copy of the saved picture, pixel by pixel, and the copy onto the window.
     if (framePicture_.size() != staticPicture_.size() || framePicture_.format() != staticPicture_.format())
@@ -114,7 +115,7 @@ void ChartWindow::paintEvent(QPaintEvent*) {
       underlay_(canvas, frame_);
     }
     PaintLabelledPathsOnImage(framePicture_, staticPicture_, labelFont, design_, sweep_, points_, frame_,
-                              hover_);
+                              hover_, designPoint_, ratio);
     framePicture_.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(0, 0), framePicture_);
   }

@@ -11,6 +11,7 @@
 #include "chart/readouts.h"
 #include "chart/zoom.h"
 #include "design/design.h"
+#include "design/design_point.h"
 #include "design/evaluation.h"
 
 namespace kestrand {
@@ -55,6 +56,8 @@ class ChartWindow : public QWidget {
   HoverState hover() const { return hover_; }
   // Where the path points of the last sweep lie, in the chart's device pixels.
   const PathPoints& pathPoints() const { return points_; }
+  // The network at the design frequency, as the last sweep left the design; its mark is drawn.
+  const DesignPoint& designPoint() const { return designPoint_; }
   bool dragging() const { return dragging_; }
   int sweepsRun() const { return sweepsRun_; }           // paints that ran the sweep
   int staticPicturesDrawn() const { return staticDrawn_; }  // paints that redrew disc and grids
@@ -116,6 +119,7 @@ class ChartWindow : public QWidget {
   Design& design_;
   SweepResult& sweep_;
   PathPoints points_;
+  DesignPoint designPoint_;
   ChartFrame fitted_;  // the chart that fits the window
   ChartView view_;
   ChartFrame frame_;   // fitted_ zoomed by view_

@@ -46,6 +46,10 @@ constexpr FunctionNaming kNamings[] = {
     {"PartsOKButton", ChangeVerb::None, "Parts and Tolerances"},
     {"SetDrivePower", ChangeVerb::None, "Drive"},
     {"RunToleranceAnalysis", ChangeVerb::None, "Samples"},
+    {"OpenSampleDesign", ChangeVerb::None, "Open Sample Design"},
+    {"ToggleStripValues", ChangeVerb::None, "Values on the Strip"},
+    {"ToggleSmoothChart", ChangeVerb::None, "Smooth Lines"},
+    {"SetDesignFrequency", ChangeVerb::None, "Design Frequency"},
 };
 
 constexpr const char* kUnrecorded[] = {"UndoChange", "RedoChange"};
