@@ -11,11 +11,12 @@
 #include "design/units.h"
 
 namespace kestrand {
+
+double AngularFrequency(double frequencyHz) { return frequencyHz * (2.0 * kPi); }
+
 namespace {
 
 using Kind = ComponentKind;
-
-double AngularFrequency(double frequencyHz) { return frequencyHz * (2.0 * kPi); }
 
 // The new impedance of the lumped kind K (1..6, 12, 13). At 0 Hz the capacitor of an L-C pair is
 // open and -1 / (omega C) has no value: the pair is then taken at that limit (the inductor alone

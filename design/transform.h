@@ -16,6 +16,9 @@ namespace kestrand {
 // 1e12 + j1e12 (an open circuit).
 Impedance ParallelZ(Impedance a, Impedance b);
 
+// omega = f x (2 pi), with the program's pi.
+double AngularFrequency(double frequencyHz);
+
 // Kinds 1..6, 12 and 13: the ones whose step is a formula of omega.
 bool IsLumpedKind(ComponentKind kind);
 
