@@ -1,71 +1,48 @@
 // tests/app/batch_export_test.cpp: the batch table export as a user runs it, through the program.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 #include "test_support.h"
 
 namespace kestrand {
 namespace {
 
-struct ProgramRun {
-  int exitCode = -1;
-  std::string out;  // standard output, then standard error after a line "--stderr--"
-};
-
-// Runs the program with a shell command line; its standard error follows its standard output.
-ProgramRun RunProgram(const std::string& arguments) {
-  const std::string errors = testing::MakeTempDirectory() + "/stderr";
-  const std::string command = std::string("'") + KESTRAND_BINARY + "' " + arguments + " 2>'" +
-                              errors + "'; code=$?; echo --stderr--; cat '" + errors + "'; exit $code";
-  ProgramRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer;
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+using testing::BatchRun;
+using testing::Quoted;
+using testing::RunBatch;
 
 TEST(BatchExport, WritesTheTableOfTheSampleDesignAsAnIndependentSimulationGives) {
   const std::string directory = testing::MakeTempDirectory();
   const std::string output = directory + "/OUT.TXT";
-  const ProgramRun run = RunProgram("--export-table " + Quoted(output) + " " +
+  const BatchRun run = RunBatch("--export-table " + Quoted(output) + " " +
                              Quoted(std::string(KESTRAND_RESOURCES) + "/sample.KD$"));
   EXPECT_EQ(run.exitCode, 0) << run.out;
   EXPECT_EQ(testing::ReadFileBytes(output), testing::ReadFileBytes(testing::TestDataPath("sample_table.TXT")));
 }
 
 TEST(BatchExport, WritesToStandardOutputAndAppendsTheExtension) {
-  const ProgramRun run = RunProgram("--export-table - " + Quoted(std::string(KESTRAND_RESOURCES) + "/sample"));
+  const BatchRun run = RunBatch("--export-table - " + Quoted(std::string(KESTRAND_RESOURCES) + "/sample"));
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, testing::ReadFileBytes(testing::TestDataPath("sample_table.TXT")) + "--stderr--\n");
 }
 
 TEST(BatchExport, ReportsAnUnreadableDesignAndAWrongCommandLine) {
-  const ProgramRun missing = RunProgram("--export-table - /nonexistent/x");
+  const BatchRun missing = RunBatch("--export-table - /nonexistent/x");
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_NE(missing.out.find("--stderr--\nError Reading /nonexistent/x.KD$."), std::string::npos) << missing.out;
 
-  const ProgramRun wrong = RunProgram("--export-table");
+  const BatchRun wrong = RunBatch("--export-table");
   EXPECT_EQ(wrong.exitCode, 2);
   EXPECT_NE(wrong.out.find("Usage:"), std::string::npos);
 
-  const ProgramRun help = RunProgram("--help");
+  const BatchRun help = RunBatch("--help");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("--export-table"), std::string::npos);
 }
 
 TEST(BatchExport, ReportsAnOutputThatCannotBeWritten) {
-  const ProgramRun run = RunProgram("--export-table /nonexistent/dir/OUT.TXT " +
+  const BatchRun run = RunBatch("--export-table /nonexistent/dir/OUT.TXT " +
                              Quoted(std::string(KESTRAND_RESOURCES) + "/sample.KD$"));
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.out.find("There was an error creating the file."), std::string::npos) << run.out;

@@ -1,4 +1,5 @@
-# tests/build/no_qt_test.cmake: the program needs no Qt library, and the table export loads none;
+# tests/build/no_qt_test.cmake: the program needs no Qt library, and the table export and the band
+# optimiser load none;
 # the chart export, which draws with Qt, does load it, which shows that the trace sees loading.
 # Run with -DPROGRAM=... -DDESIGN=... -DWORK_DIR=... -DHAS_WINDOWS=ON|OFF
 cmake_minimum_required(VERSION 3.22)
@@ -43,6 +44,15 @@ if(objects MATCHES "libQt")
 endif()
 list(LENGTH objects count)
 message(STATUS "the table export loads ${count} objects, none of Qt: ${objects}")
+
+loaded_objects(objects ${PROGRAM} --optimise ${DESIGN} ${WORK_DIR}/optimised.KD$)
+if(objects MATCHES "libQt")
+  message(FATAL_ERROR "the band optimiser loads Qt:\n${objects}")
+endif()
+if(NOT EXISTS ${WORK_DIR}/optimised.KD$)
+  message(FATAL_ERROR "the band optimiser wrote no design")
+endif()
+message(STATUS "the band optimiser loads no Qt: ${objects}")
 
 if(HAS_WINDOWS)
   loaded_objects(objects ${PROGRAM} --export-chart ${WORK_DIR}/chart.png ${DESIGN})

@@ -1,0 +1,83 @@
+// app/batch/batch_optimise.cpp: the band optimiser of batch mode.
+#include "app/batch/batch_optimise.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "design/c_format.h"
+#include "design/evaluation.h"
+#include "design/point_figures.h"
+#include "design/repairs.h"
+#include "design/units.h"
+#include "files/settings_file.h"
+#include "matching/band_optimiser.h"
+
+namespace kestrand {
+namespace {
+
+// The points judged: those of the sweep in the band given, or the whole sweep.
+BandPointsResult JudgedPoints(const CommandLine& line, const Design& design, const SweepResult& sweep) {
+  if (!line.bandGiven) return {AllSweepPoints(sweep), {}};
+  const double scale = UnitScale(design.frequencyUnit);
+  const WeightedBand band{line.bandLow * scale, line.bandHigh * scale, 1.0};
+  return PointsInBands(sweep, std::span<const WeightedBand>(&band, 1), design.frequencyUnit);
+}
+
+// The worst |gamma| of the design at the points.
+double WorstAt(const Design& design, const BandPoints& points) {
+  SweepResult result;
+  EvaluateAt(design, points.frequencyHz, points.load, result);
+  return WorstMagnitude(result);
+}
+
+std::string ReturnLossText(double magnitude) { return CFormat("%.2f dB", -S11Decibels(magnitude)); }
+
+}  // namespace
+
+int RunOptimise(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  Design design;
+  const FileResult read = ReadSettings(design, line.designPath, false);
+  if (!read.ok) {
+    err << read.message << "\n";
+    return 1;
+  }
+  SweepResult sweep;
+  RunSweep(design, sweep);
+  const BandPointsResult judged = JudgedPoints(line, design, sweep);
+  if (!judged.error.empty()) {
+    err << judged.error << "\n";
+    return 1;
+  }
+  const std::vector<VariableValue> variables = DefaultVariables(design);
+  const OptimiseResult result = OptimiseBand(design, variables, judged.points);
+  if (!result.ok()) {
+    err << result.error << "\n";
+    return 1;
+  }
+  Design optimised = design;
+  ApplyVariableValues(optimised, variables, result.values);
+  const FileResult written = WriteSettings(optimised, line.outputPath, false);
+  if (!written.ok) {
+    err << written.message << "\n";
+    return 1;
+  }
+  // The figure after is that of the file as written, whose values keep the digits it stores.
+  Design reread;
+  if (const FileResult back = ReadSettings(reread, line.outputPath, false); back.ok) {
+    RepairForSweep(reread);
+    optimised = reread;
+  }
+  const BandPoints& points = judged.points;
+  const std::string unit(FrequencyUnitName(design.frequencyUnit));
+  const std::string band = line.bandGiven ? CFormat("Band %g to %g ", line.bandLow, line.bandHigh) + unit
+                                          : std::string("The whole sweep");
+  out << band << CFormat(": %d points, %d values varied, %d evaluations\n", points.size(),
+                         static_cast<int>(variables.size()), result.evaluations)
+      << "Worst return loss before: " << ReturnLossText(WorstAt(design, points)) << "\n"
+      << "Worst return loss after:  " << ReturnLossText(WorstAt(optimised, points)) << "\n";
+  out.flush();
+  return out ? 0 : 1;
+}
+
+}  // namespace kestrand
