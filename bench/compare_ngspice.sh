@@ -3,6 +3,9 @@
 # ngspice's AC analysis of the same ladder at the same 50 frequencies, both timed in one run and
 # interleaved; then a check that the two give the same input impedance at every frequency.
 # Usage: bench/compare_ngspice.sh KESTRAND [ROUNDS]   (KESTRAND: the program to time)
+# The exported file goes to a fresh directory under $TMPDIR (/tmp when unset). The export makes the
+# file safe on disk before it replaces the old one, so on a disk that syncs slowly its time is
+# mostly the disk's; TMPDIR=/dev/shm times the program alone.
 set -euo pipefail
 export LC_ALL=C  # the clock below and every number printed use a decimal point
 

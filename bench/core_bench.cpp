@@ -1,5 +1,5 @@
-// bench/core_bench.cpp: the sweep with all its drawing, its numbers alone, a drag-tuning search and
-// settings files.
+// bench/core_bench.cpp: the sweep with all its drawing, its numbers alone, a drag-tuning search,
+// settings files, and the frequency plot's figures and texts of a sweep.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/batch/batch_export.h"
+#include "chart/frequency_plot.h"
 #include "chart/path_drawing.h"
 #include "chart/raster_canvas.h"
 #include "chart/recording_canvas.h"
@@ -131,6 +132,22 @@ void BM_ReadSettingsFile(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadSettings(design, path, false).ok);
 }
 BENCHMARK(BM_ReadSettingsFile)->Unit(benchmark::kMicrosecond);
+
+// What the plot works out after every sweep of the heaviest design with a band and a limit: its
+// series, the figures, the verdict and the Bode-Fano limit of the load over the band.
+void BM_FrequencyPlotOfASweep(benchmark::State& state) {
+  Design design = bench::HeaviestDesign();
+  design.targetBand = TargetBand{120e6, 180e6};
+  design.matchLimit = MatchLimit{LimitKind::Vswr, 2.0};
+  SweepResult sweep;
+  RunSweep(design, sweep);
+  for (auto _ : state) {
+    const FrequencyPlotModel model =
+        MakeFrequencyPlot(design, SeriesFromSweep(sweep), PlotQuantity::ReturnLoss);
+    benchmark::DoNotOptimize(model.points.data());
+  }
+}
+BENCHMARK(BM_FrequencyPlotOfASweep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kestrand

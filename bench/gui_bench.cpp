@@ -1,14 +1,20 @@
 // bench/gui_bench.cpp: the chart widget's repaint with the saved picture, its full redraw, and one
-// drag step, for the heaviest design at 800 x 800 on the offscreen platform.
+// drag step, for the heaviest design at 800 x 800 on the offscreen platform; the same with the
+// frequency plot shown beside it, and the plot's own update per sweep.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
+#include <QMainWindow>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 #include "app/main_window/chart_window.h"
+#include "app/main_window/frequency_plot_panel.h"
 #include "app/main_window/main_window.h"
+#include "app/main_window/plot_view.h"
 #include "app/shell/windows_session.h"
 #include "files/settings_file.h"
 #include "chart/tuning.h"
@@ -56,27 +62,101 @@ void BM_FullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
 
-// One mouse move of a drag: the search on the first inductor's value, then the repaint. The target
-// alternates so that every search has work to do.
-void BM_DragStep(benchmark::State& state) {
-  ShownChart chart;
-  if (chart.sweep.pointCount == 0) {
+// Mouse moves of a drag, one per iteration: the search on the first inductor's value, then paint.
+// The target alternates so that every search has work to do. Returns the moves made.
+std::size_t DragSteps(benchmark::State& state, Design& design, SweepResult& sweep,
+                      const std::function<void()>& paint) {
+  if (sweep.pointCount == 0) {
     state.SkipWithError("the chart was not painted");
-    return;
+    return 0;
   }
-  chart.design.selectedSlot = 0;
+  design.selectedSlot = 0;
   const int k = 25;
-  const Impedance start = chart.sweep.SourceSide(k, 0);
+  const Impedance start = sweep.SourceSide(k, 0);
   const Impedance targets[] = {start + Impedance(0, 20), start - Impedance(0, 20)};
   int passes = 0;
   std::size_t move = 0;
   for (auto _ : state) {
-    TuneToTarget(chart.design, chart.sweep, targets[move++ % 2], k, 1, &passes);
-    chart.window->repaint();
+    TuneToTarget(design, sweep, targets[move++ % 2], k, 1, &passes);
+    paint();
   }
   state.counters["passes"] = passes;
+  return move;
+}
+
+// One mouse move of a drag and the chart's repaint.
+void BM_DragStep(benchmark::State& state) {
+  ShownChart chart;
+  DragSteps(state, chart.design, chart.sweep, [&chart] { chart.window->repaint(); });
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
+
+// The heaviest design's chart at 800 x 800 with the frequency plot docked below it at 800 x 300,
+// a band over the middle of the sweep and a limit, so that every sweep also judges the band and
+// works out the Bode-Fano limit.
+struct ShownChartAndPlot {
+  Design design = bench::HeaviestDesign();
+  SweepResult sweep;
+  std::unique_ptr<QMainWindow> main = std::make_unique<QMainWindow>();
+  ChartWindow* chart = nullptr;
+  FrequencyPlotPanel* plot = nullptr;
+
+  ShownChartAndPlot() {
+    // The plot reads the windows' state; the user's own must not count.
+    const QString home = QDir::tempPath() + QStringLiteral("/kestrand-bench-home");
+    QDir().mkpath(home);
+    qputenv("KESTRAND_HOME", home.toLocal8Bit());
+    design.showImpedanceGrid = 1;
+    design.targetBand = TargetBand{120e6, 180e6};
+    design.matchLimit = MatchLimit{LimitKind::Vswr, 2.0};
+    chart = new ChartWindow(design, sweep);
+    chart->setFixedSize(kSide, kSide);
+    main->setCentralWidget(chart);
+    plot = new FrequencyPlotPanel(*main, design, sweep, *chart);
+    if (!plot->Assemble().isEmpty()) return;
+    plot->dock()->show();
+    plot->view()->setFixedSize(kSide, 300);
+    main->show();
+    while (main->windowHandle() == nullptr || !main->windowHandle()->isExposed())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    Paint();
+  }
+
+  // The chart's repaint runs the sweep, which the plot follows; then the plot's own repaint.
+  void Paint() {
+    chart->repaint();
+    QCoreApplication::sendPostedEvents();
+    plot->view()->viewport()->repaint();
+  }
+};
+
+void BM_PlotFollowsASweep(benchmark::State& state) {
+  ShownChartAndPlot shown;
+  const int follows = shown.plot->follows();
+  for (auto _ : state) {
+    shown.plot->Follow();
+    QCoreApplication::sendPostedEvents();
+    shown.plot->view()->viewport()->repaint();
+  }
+  if (shown.plot->follows() == follows || !shown.plot->model().bestY)
+    state.SkipWithError("the plot did not follow with its band");
+}
+BENCHMARK(BM_PlotFollowsASweep)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintWithPlotShown(benchmark::State& state) {
+  ShownChartAndPlot shown;
+  for (auto _ : state) shown.Paint();
+}
+BENCHMARK(BM_RepaintWithPlotShown)->Unit(benchmark::kMillisecond);
+
+// BM_DragStep with the plot following every step.
+void BM_DragStepWithPlotShown(benchmark::State& state) {
+  ShownChartAndPlot shown;
+  const int follows = shown.plot->follows();
+  const std::size_t moves = DragSteps(state, shown.design, shown.sweep, [&shown] { shown.Paint(); });
+  if (shown.plot->follows() - follows < static_cast<int>(moves)) state.SkipWithError("the plot missed a step");
+}
+BENCHMARK(BM_DragStepWithPlotShown)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first painted chart: the window definitions loaded and checked, the main
 // window built and shown, the heaviest design read from its settings file, the chart painted.

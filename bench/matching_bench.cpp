@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "design/evaluation.h"
+#include "design/bode_fano.h"
 #include "design/point_figures.h"
 #include "heaviest_design.h"
 #include "matching/band_optimiser.h"
@@ -14,7 +15,7 @@
 namespace kestrand {
 namespace {
 
-double ReturnLoss(double magnitude) { return -S11Decibels(magnitude); }
+double ReturnLoss(double magnitude) { return ReturnLossDecibels(magnitude); }
 
 // Optimises every value that varies by default (all but the last slot's when keepLast) over the
 // whole sweep, once per iteration, and reports what it reached.
@@ -62,8 +63,10 @@ BENCHMARK(BM_OptimiseExactLSection)->DenseRange(0, 4)->Unit(benchmark::kMillisec
 // network reaches.
 void BM_OptimiseBodeFanoLadder(benchmark::State& state) {
   Optimise(state, bench::LowPassLadder(static_cast<int>(state.range(0))), true);
-  state.counters["bode_fano_dB"] = bench::BodeFanoReturnLoss();
-  state.counters["share_of_limit"] = state.counters["rl_after_dB"] / bench::BodeFanoReturnLoss();
+  const double best = bench::BodeFanoMagnitude();
+  state.counters["bode_fano_dB"] = ReturnLoss(best);
+  state.counters["share_of_limit"] =
+      ShareOfLimit(state.counters["gamma_after"], best).value_or(0.0);
 }
 BENCHMARK(BM_OptimiseBodeFanoLadder)->DenseRange(1, 7)->Unit(benchmark::kMillisecond)->Iterations(3);
 

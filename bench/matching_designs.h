@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "design/bode_fano.h"
 #include "design/design.h"
 #include "matching/network_edit.h"
 #include "matching/synthesis.h"
@@ -40,13 +41,12 @@ inline constexpr double kBodeFanoResistance = 50.0;     // ohms
 inline constexpr double kBodeFanoCapacitance = 31.83;   // pF
 inline constexpr double kBodeFanoLowMHz = 1.0, kBodeFanoHighMHz = 100.0;
 
-// The best return loss any lossless network can hold over the band in front of that load:
-// integral of ln(1/|gamma|) d omega <= pi / (R C), so a constant |gamma| over the band has
-// ln(1/|gamma|) = pi / (R C (omega_high - omega_low)).
-inline double BodeFanoReturnLoss() {
-  const double rc = kBodeFanoResistance * kBodeFanoCapacitance * 1e-12;
-  const double span = 2.0 * std::numbers::pi * (kBodeFanoHighMHz - kBodeFanoLowMHz) * 1e6;
-  return 20.0 / std::log(10.0) * std::numbers::pi / (rc * span);
+// The smallest |gamma| any lossless network can hold over the band in front of that load.
+inline double BodeFanoMagnitude() {
+  const LoadModelFit fit{LoadModelFit::Outcome::Fitted, LoadModel::ParallelRC, kBodeFanoResistance,
+                         kBodeFanoCapacitance * 1e-12};
+  const double omegaPerMHz = 2.0 * std::numbers::pi * 1e6;
+  return BestConstantMagnitude(fit, kBodeFanoLowMHz * omegaPerMHz, kBodeFanoHighMHz * omegaPerMHz);
 }
 
 // n added elements, series L and shunt C by turns from the load's own shunt C (the last slot,

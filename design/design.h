@@ -4,9 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "design/band.h"
 #include "design/component.h"
 #include "design/constants.h"
 
@@ -61,6 +63,10 @@ struct Design {
   std::int16_t aboutBoxSeen = 0;
   ComplexLoadTable complexLoad{};
   NumberingCounters counters;
+  // The band the match must cover and the limit it must keep there, once the user has set them;
+  // a design without them saves no trace of either.
+  std::optional<TargetBand> targetBand;
+  std::optional<MatchLimit> matchLimit;
   // Lines of a settings file's extension section that this program does not know, written back
   // as they were read.
   std::vector<std::string> unknownExtensionLines;

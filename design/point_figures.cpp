@@ -21,6 +21,8 @@ constexpr double kGammaFloor = 1e-30;  // S11 of a perfect match is -600 dB, not
 
 double S11Decibels(double magnitude) { return 20.0 * std::log10(std::max(magnitude, kGammaFloor)); }
 
+double ReturnLossDecibels(double magnitude) { return -S11Decibels(magnitude); }
+
 double Vswr(double magnitude) {
   const double w = magnitude == 1.0 ? kTotalReflectionDenominator : magnitude;
   return (1.0 + magnitude) / (1.0 - w);

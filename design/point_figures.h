@@ -19,6 +19,10 @@ struct PointFigures {
 // 1e-30 (a perfect match) taken as 1e-30, so that it shows -600 dB rather than minus infinity.
 double S11Decibels(double magnitude);
 
+// The return loss of a reflection coefficient of magnitude m in decibels, -S11Decibels(m): positive
+// for a passive load, 600 dB for a perfect match.
+double ReturnLossDecibels(double magnitude);
+
 // The VSWR (1 + m) / (1 - m) of a reflection coefficient of magnitude m; a magnitude of exactly 1
 // is taken as 0.9999999 in the denominator only, so a total reflection shows about 2e7.
 double Vswr(double magnitude);

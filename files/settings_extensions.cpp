@@ -4,12 +4,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "files/band_settings.h"
+
 namespace kestrand {
 namespace {
 
 // Every feature that keeps data in the section; a feature adds its entry here.
 const std::vector<SettingsExtension>& Features() {
-  static const std::vector<SettingsExtension> features = {};
+  static const std::vector<SettingsExtension> features = {BandSettingsExtension()};
   return features;
 }
 
@@ -92,7 +94,9 @@ void ReadExtensions(std::string_view rest, Design& design) {
     const std::size_t end = rest.find('\n');
     std::string_view line = rest.substr(0, end);
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
+    // Every carriage return at the end goes: one kept would be taken by the next read, and a
+    // design saved twice would not be saved the same.
+    while (line.ends_with('\r')) line.remove_suffix(1);
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos || equals == 0) continue;
     const ExtensionEntry entry{std::string(line.substr(0, equals)),

@@ -2,9 +2,11 @@
 #include "app/batch/batch_optimise.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "design/band.h"
 #include "design/c_format.h"
 #include "design/evaluation.h"
 #include "design/point_figures.h"
@@ -16,12 +18,21 @@
 namespace kestrand {
 namespace {
 
-// The points judged: those of the sweep in the band given, or the whole sweep.
-BandPointsResult JudgedPoints(const CommandLine& line, const Design& design, const SweepResult& sweep) {
-  if (!line.bandGiven) return {AllSweepPoints(sweep), {}};
-  const double scale = UnitScale(design.frequencyUnit);
-  const WeightedBand band{line.bandLow * scale, line.bandHigh * scale, 1.0};
-  return PointsInBands(sweep, std::span<const WeightedBand>(&band, 1), design.frequencyUnit);
+// The band judged, in hertz: the one given, else the design's own; none for the whole sweep.
+std::optional<TargetBand> JudgedBand(const CommandLine& line, const Design& design) {
+  if (line.bandGiven) {
+    const double scale = UnitScale(design.frequencyUnit);
+    return TargetBand{line.bandLow * scale, line.bandHigh * scale};
+  }
+  if (design.targetBand && IsUsableBand(*design.targetBand)) return design.targetBand;
+  return std::nullopt;
+}
+
+BandPointsResult JudgedPoints(const std::optional<TargetBand>& band, const Design& design,
+                              const SweepResult& sweep) {
+  if (!band) return {AllSweepPoints(sweep), {}};
+  const WeightedBand weighted{band->lowHz, band->highHz, 1.0};
+  return PointsInBands(sweep, std::span<const WeightedBand>(&weighted, 1), design.frequencyUnit);
 }
 
 // The worst |gamma| of the design at the points.
@@ -31,7 +42,7 @@ double WorstAt(const Design& design, const BandPoints& points) {
   return WorstMagnitude(result);
 }
 
-std::string ReturnLossText(double magnitude) { return CFormat("%.2f dB", -S11Decibels(magnitude)); }
+std::string ReturnLossText(double magnitude) { return CFormat("%.2f dB", ReturnLossDecibels(magnitude)); }
 
 }  // namespace
 
@@ -44,7 +55,8 @@ int RunOptimise(const CommandLine& line, std::ostream& out, std::ostream& err) {
   }
   SweepResult sweep;
   RunSweep(design, sweep);
-  const BandPointsResult judged = JudgedPoints(line, design, sweep);
+  const std::optional<TargetBand> band = JudgedBand(line, design);
+  const BandPointsResult judged = JudgedPoints(band, design, sweep);
   if (!judged.error.empty()) {
     err << judged.error << "\n";
     return 1;
@@ -69,10 +81,12 @@ int RunOptimise(const CommandLine& line, std::ostream& out, std::ostream& err) {
     optimised = reread;
   }
   const BandPoints& points = judged.points;
+  const double scale = UnitScale(design.frequencyUnit);
   const std::string unit(FrequencyUnitName(design.frequencyUnit));
-  const std::string band = line.bandGiven ? CFormat("Band %g to %g ", line.bandLow, line.bandHigh) + unit
-                                          : std::string("The whole sweep");
-  out << band << CFormat(": %d points, %d values varied, %d evaluations\n", points.size(),
+  const std::string judgedText =
+      band ? CFormat("Band %g to %g ", band->lowHz / scale, band->highHz / scale) + unit
+           : std::string("The whole sweep");
+  out << judgedText << CFormat(": %d points, %d values varied, %d evaluations\n", points.size(),
                          static_cast<int>(variables.size()), result.evaluations)
       << "Worst return loss before: " << ReturnLossText(WorstAt(design, points)) << "\n"
       << "Worst return loss after:  " << ReturnLossText(WorstAt(optimised, points)) << "\n";

@@ -10,7 +10,7 @@ namespace kestrand {
 // Runs "--optimise DESIGN OUT [--band LOW:HIGH]": reads DESIGN as start-up does, varies every
 // value of its network that shapes the match (within a factor of 10 of its value) for the best
 // worst |gamma| over the sweep points inside the band (LOW and HIGH in the design's frequency
-// unit; the whole sweep without --band), writes the design to OUT and prints to out the band and
+// unit; without --band the design's own band, and the whole sweep when it has none), writes the design to OUT and prints to out the band and
 // the worst return loss before and after (of the design as OUT holds it, read back). Returns 0,
 // or 1 with the message on err and nothing written when the design cannot be read, the request
 // is refused (no value to vary, a band outside the sweep) or OUT cannot be written.

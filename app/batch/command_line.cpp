@@ -41,6 +41,12 @@ bool ParseBand(const std::string& text, double& low, double& high) {
   return true;
 }
 
+constexpr int kPlotWidth = 800, kPlotHeight = 500;  // pixels, a plot is wider than high
+
+bool IsPicture(CommandLine::Mode mode) {
+  return mode == CommandLine::Mode::ExportChart || mode == CommandLine::Mode::ExportPlot;
+}
+
 CommandLine Invalid(std::string why) {
   CommandLine line;
   line.mode = CommandLine::Mode::Invalid;
@@ -60,11 +66,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.mode = CommandLine::Mode::Help;
       return line;
     }
-    if (argument == "--export-table" || argument == "--export-chart") {
+    if (argument == "--export-table" || argument == "--export-chart" || argument == "--export-plot") {
       if (line.mode != CommandLine::Mode::Windows) return Invalid("only one export at a time");
       if (i + 1 >= arguments.size()) return Invalid(argument + " needs an output file");
-      line.mode = argument == "--export-table" ? CommandLine::Mode::ExportTable
-                                               : CommandLine::Mode::ExportChart;
+      line.mode = argument == "--export-table"   ? CommandLine::Mode::ExportTable
+                  : argument == "--export-chart" ? CommandLine::Mode::ExportChart
+                                                 : CommandLine::Mode::ExportPlot;
       line.outputPath = arguments[++i];
       continue;
     }
@@ -95,8 +102,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       return Invalid("unknown option " + argument);
     positional.push_back(argument);
   }
-  if (sizeGiven && line.mode != CommandLine::Mode::ExportChart)
-    return Invalid("--size goes with --export-chart");
+  if (sizeGiven && !IsPicture(line.mode)) return Invalid("--size goes with --export-chart or --export-plot");
+  if (!sizeGiven && line.mode == CommandLine::Mode::ExportPlot) {
+    line.width = kPlotWidth;
+    line.height = kPlotHeight;
+  }
   if (line.bandGiven && line.mode != CommandLine::Mode::Optimise)
     return Invalid("--band goes with --optimise");
   if (line.mode == CommandLine::Mode::Optimise) {
@@ -108,8 +118,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return line;
   }
   if (positional.size() != 1) return Invalid("an export needs exactly one design file");
-  if (line.mode == CommandLine::Mode::ExportChart && line.outputPath == "-")
-    return Invalid("the chart export needs a file name ending in .png or .svg");
+  if (IsPicture(line.mode) && line.outputPath == "-")
+    return Invalid(line.mode == CommandLine::Mode::ExportChart
+                       ? "the chart export needs a file name ending in .png or .svg"
+                       : "the plot export needs a file name ending in .png or .svg");
   line.designPath = positional.front();
   return line;
 }
@@ -125,6 +137,9 @@ std::string UsageText() {
          "      draw the Smith chart of DESIGN into an image (800x800 when --size is absent,\n"
          "      each side " + std::to_string(kSmallestSide) + " to " + std::to_string(kLargestSide) +
          " pixels)\n"
+         "  kestrand --export-plot OUT.png|OUT.svg DESIGN.KD$ [--size WxH]\n"
+         "      draw the return loss of DESIGN against frequency, with its band, limit and\n"
+         "      Bode-Fano limit, into an image (800x500 when --size is absent)\n"
          "  kestrand --optimise DESIGN.KD$ OUT.KD$ [--band LOW:HIGH]\n"
          "      vary every value of DESIGN's network, within a factor of 10, for the best worst\n"
          "      return loss over the band (LOW to HIGH in the design's frequency unit; the whole\n"

@@ -23,9 +23,10 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Optimise:
       return kestrand::RunOptimise(line, std::cout, std::cerr);
     case CommandLine::Mode::ExportChart:
+    case CommandLine::Mode::ExportPlot:
     case CommandLine::Mode::Windows:
 #ifdef KESTRAND_HAS_WINDOWS
-      // Only these two need Qt, which lives with the windows in a library loaded here.
+      // Only these three need Qt, which lives with the windows in a library loaded here.
       return kestrand::RunInWindowsLibrary(argc, argv, line, std::cerr);
 #else
       std::cerr << "kestrand: this build has no windows\n" << kestrand::UsageText();

@@ -1,6 +1,6 @@
-// app/batch/windows_library.h: the windows and the chart export need Qt, so they live in a shared
-// library that the program loads only when one of them is asked for; the batch modes never load
-// Qt. The contract between the program and that library, and its loader.
+// app/batch/windows_library.h: the windows and the chart and plot exports need Qt, so they live in
+// a shared library that the program loads only when one of them is asked for; the batch modes
+// never load Qt. The contract between the program and that library, and its loader.
 #pragma once
 #include <ostream>
 
@@ -10,12 +10,13 @@ namespace kestrand {
 
 // The library's two C entries, looked up by name. The program refuses a library whose interface
 // number differs from its own, so the number changes whenever CommandLine or an entry does.
-inline constexpr int kWindowsInterface = 1;
+inline constexpr int kWindowsInterface = 2;  // 2: the plot export
 inline constexpr const char* kWindowsInterfaceName = "KestrandWindowsInterface";
 inline constexpr const char* kWindowsEntryName = "KestrandWindowsEntry";
 // Returns the interface number the library was built with.
 using WindowsInterfaceFunction = int (*)() noexcept;
-// Runs the windows or the chart export, as line->mode says, and returns the exit code.
+// Runs the windows, the chart export or the plot export, as line->mode says, and returns the exit
+// code.
 using WindowsEntryFunction = int (*)(int argc, char** argv, const CommandLine* line) noexcept;
 
 // Loads the windows library, from the program's own directory or else from the library directory

@@ -14,6 +14,7 @@ inline constexpr int kHelpComplexLoad = 1006;
 inline constexpr int kHelpUnits = 1027;
 inline constexpr int kHelpDataTable = 1028;
 inline constexpr int kHelpVswrAndQ = 1042;
+inline constexpr int kHelpFrequencyPlot = 1050;
 
 class HelpWindow : public QWidget {
   Q_OBJECT

@@ -125,6 +125,10 @@ void ChartWindow::FollowCursor() {
     ShowRecordedReadouts(design_.selectedSlot, hover_.point);
     return;
   }
+  if (markedFromOutside_) {
+    MarkSweepPoint(hover_.point);  // the readouts of the marked point in the new sweep
+    return;
+  }
   if (cursor_ && PathReady()) {
     Hover(*cursor_, true);
     return;
@@ -135,9 +139,34 @@ void ChartWindow::FollowCursor() {
   emit PointFrequencyChanged(ClearPointFrequency());
 }
 
+void ChartWindow::MarkSweepPoint(int k) {
+  if (dragging_ || !PathReady()) return;
+  if (k < 0 || k >= sweep_.pointCount) {
+    if (!markedFromOutside_) return;
+    markedFromOutside_ = false;
+    hover_ = HoverState{};
+    update();
+    emit PointFrequencyChanged(ClearPointFrequency());
+    return;
+  }
+  // The step of slot 0 ends at the network's input, where the readouts of point k are read.
+  const HoverState mark{0, static_cast<std::int16_t>(k)};
+  markedFromOutside_ = true;
+  if (hover_.slot != mark.slot || hover_.point != mark.point) {
+    hover_ = mark;
+    update();
+  }
+  emit PointFrequencyChanged(ShowPointFrequency(sweep_, k, design_.frequencyUnit));
+  ShowRecordedReadouts(0, k);
+}
+
 void ChartWindow::Hover(ChartPoint at, bool everyText) {
   const HoverState before = hover_;
+  // The cursor's own point was none while another view marked one.
+  const int pointBefore = markedFromOutside_ ? -1 : before.point;
+  markedFromOutside_ = false;
   hover_ = HitTest(points_, at.x, at.y);
+  if (hover_.point != pointBefore) emit HoveredPointChanged(hover_.point);
   const bool changed = hover_.slot != before.slot || hover_.point != before.point;
   if (hover_.slot == -1 || hover_.point == -1) {
     hover_ = HoverState{};
@@ -182,7 +211,8 @@ void ChartWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ChartWindow::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && PathReady() && hover_.slot != -1 && hover_.point != -1) {
+  if (event->button() == Qt::LeftButton && PathReady() && !markedFromOutside_ && hover_.slot != -1 &&
+      hover_.point != -1) {
     // The main window selects the slot before the first drag move arrives.
     emit PathPointPressed(hover_.slot);
     dragging_ = true;
@@ -204,8 +234,11 @@ void ChartWindow::leaveEvent(QEvent* event) {
     cursor_.reset();
     // A drag keeps its point; otherwise the hovered step is drawn in its own colour again.
     if (!dragging_ && hover_.slot != -1) {
+      const bool ownPoint = !markedFromOutside_;
       hover_ = HoverState{};
+      markedFromOutside_ = false;
       update();
+      if (ownPoint) emit HoveredPointChanged(-1);
     }
   }
   QWidget::leaveEvent(event);

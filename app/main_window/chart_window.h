@@ -30,6 +30,11 @@ class ChartWindow : public QWidget {
   // it on every move. Set by the main window.
   void SetFocusedValueField(std::function<int()> focusedField) { focusedField_ = std::move(focusedField); }
 
+  // Marks sweep point k as another view (the frequency plot) points at it: the hovered point
+  // becomes the network's input at k, drawn as a hovered step, and the readouts and F show it. -1
+  // takes away a mark made this way. Nothing happens during a drag or before the paths exist.
+  void MarkSweepPoint(int k);
+
   const ChartFrame& frame() const { return frame_; }
   HoverState hover() const { return hover_; }
   // Where the path points of the last sweep lie, in the chart's device pixels.
@@ -49,6 +54,8 @@ class ChartWindow : public QWidget {
   void DragFinished(int focusedField);
   // A sweep ran (for a paint or a recompute): the sweep result holds the network as it is now.
   void SweepEvaluated();
+  // The cursor moved onto a path point of another sweep point, or off every path point (-1).
+  void HoveredPointChanged(int point);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -89,6 +96,7 @@ class ChartWindow : public QWidget {
   bool dragging_ = false;
   std::optional<ChartPoint> cursor_;  // where the cursor is over the chart; none off it
   bool readoutsStale_ = false;        // the next paint's sweep follows a change of the design
+  bool markedFromOutside_ = false;    // hover_ is a mark of MarkSweepPoint, not the cursor's
   Impedance lastFailedTarget_{1e6, 0.0};  // cursor impedance of the last drag move that could not tune
   QImage staticPicture_;
   QImage framePicture_;  // the saved picture with this paint's paths on it

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/main_window/chart_window.h"
+#include "app/main_window/frequency_plot_panel.h"
 #include "app/dialogs/dialog_commands.h"
 #include "app/main_window/main_window.h"
 
@@ -61,6 +62,7 @@ UserFunctions MainWindow::MakeUserFunctions() {
   f["SaveFileAs"] = [this](QObject*, UserCode code) { SaveFileAs(code); };
   AddDialogFunctions(f, *this, design_, sweep_);
   AddPrintCommands(f, this, design_, sweep_);
+  plot_->AddFunctions(f);
   return f;
 }
 

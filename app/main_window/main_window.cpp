@@ -19,6 +19,7 @@
 
 #include "app/main_window/chart_window.h"
 #include "app/main_window/component_window.h"
+#include "app/main_window/frequency_plot_panel.h"
 #include "app/main_window/kind_icons.h"
 #include "app/shell/messages.h"
 #include "app/shell/window_placement.h"
@@ -82,16 +83,9 @@ QString MainWindow::Assemble() {
   for (ComponentWindow* window : strip_) window->SetPressHandler([this](int slot) { StripPressed(slot); });
 
   // The chart window takes the place that the definition keeps for it.
-  QWidget* placeholder = fields_.chartArea;
-  QWidget* area = placeholder->parentWidget();
-  chart_ = new ChartWindow(design_, sweep_, area);
-  chart_->setObjectName(placeholder->objectName());
-  chart_->setSizePolicy(placeholder->sizePolicy());
-  chart_->setMinimumSize(placeholder->minimumSize());
-  QLayoutItem* replaced = area->layout() ? area->layout()->replaceWidget(placeholder, chart_) : nullptr;
-  if (!replaced) return QStringLiteral("The window definition MAIN_WIN has CHART outside a layout.");
-  delete replaced;
-  delete placeholder;
+  chart_ = new ChartWindow(design_, sweep_, fields_.chartArea->parentWidget());
+  if (!TakePlaceOf(fields_.chartArea, chart_))
+    return QStringLiteral("The window definition MAIN_WIN has CHART outside a layout.");
   fields_.chartArea = chart_;
   chartLayout_ = findChild<QBoxLayout*>(QStringLiteral("CHART_LAYOUT"));
   readoutPanel_ = findChild<QWidget*>(QStringLiteral("READOUT_PANEL"));
@@ -118,6 +112,8 @@ QString MainWindow::Assemble() {
   });
   connect(chart_, &ChartWindow::PathPointPressed, this, [this](int slot) { PathPointPressed(slot); });
   connect(chart_, &ChartWindow::DragFinished, this, [this](int field) { DragFinished(field); });
+  plot_ = new FrequencyPlotPanel(*this, design_, sweep_, *chart_);
+  if (QString error = plot_->Assemble(); !error.isEmpty()) return error;
 
   // The kind buttons show the strip's symbols, a little narrower than a slot in the window's font.
   const QFontMetrics metrics = fontMetrics();

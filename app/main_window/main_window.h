@@ -23,6 +23,7 @@ namespace kestrand {
 
 class ChartWindow;
 class ComponentWindow;
+class FrequencyPlotPanel;
 class ValueArea;
 
 // The event that asks for a sweep and a chart repaint; it carries nothing.
@@ -70,6 +71,7 @@ class MainWindow : public QMainWindow {
   const MainFields& fields() const { return fields_; }
   const UserFunctions& userFunctions() const { return functions_; }
   ChartWindow* chart() const { return chart_; }
+  FrequencyPlotPanel* plot() const { return plot_; }
   ComponentWindow* stripWindow(int slot) const { return strip_[static_cast<std::size_t>(slot)]; }
   ValueArea& valueArea() const { return *values_; }
   QWidget* aboutBox() const { return aboutBox_; }
@@ -125,6 +127,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ValueArea> values_;
   std::array<ComponentWindow*, kSlotCount> strip_{};
   ChartWindow* chart_ = nullptr;
+  FrequencyPlotPanel* plot_ = nullptr;  // a child object, docked below the chart
   QBoxLayout* chartLayout_ = nullptr;  // the chart and the readouts, when the definition has it
   QWidget* readoutPanel_ = nullptr;
   EditorHooks hooks_;

@@ -11,6 +11,8 @@
 #include <QUiLoader>
 #include <QWindow>
 
+#include "app/shell/messages.h"
+
 #include "app/shell/termination.h"
 
 namespace kestrand {
@@ -65,11 +67,24 @@ bool PrintAbortProc() {
 
 void SetPrinterChooser(PrinterChooser chooser) { Chooser() = std::move(chooser); }
 
-std::shared_ptr<QPrinter> ChooseTablePrinter(QWidget* owner) {
-  if (Chooser()) return Chooser()(owner, PrinterUse::Table);
+namespace {
+
+// A fresh printer for one job.
+std::shared_ptr<QPrinter> ChooseFreshPrinter(QWidget* owner, PrinterUse use) {
+  if (Chooser()) return Chooser()(owner, use);
   auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
   if (!RunPrintDialog(*printer, owner)) return nullptr;
   return printer;
+}
+
+}  // namespace
+
+std::shared_ptr<QPrinter> ChooseTablePrinter(QWidget* owner) {
+  return ChooseFreshPrinter(owner, PrinterUse::Table);
+}
+
+std::shared_ptr<QPrinter> ChoosePlotPrinter(QWidget* owner) {
+  return ChooseFreshPrinter(owner, PrinterUse::Plot);
 }
 
 std::shared_ptr<QPrinter> ChooseDumpPrinter(QWidget* owner) {
@@ -194,6 +209,26 @@ void PrintJob::Abandon() {
   const QString file = printer_.outputFileName();
   painter_.end();
   if (!file.isEmpty()) QFile::remove(file);
+}
+
+void PrintOnePage(QWidget* owner, QPrinter& printer, const QString& documentName,
+                  const QString& successText, const std::function<void(PrintJob& job)>& draw) {
+  bool printed = false;
+  JobFailure failure = JobFailure::None;
+  {
+    PrintJob job(printer, documentName);
+    if (job.Start()) {
+      draw(job);
+      if (job.failure() == JobFailure::None) printed = job.Finish();
+    }
+    failure = job.failure();
+  }
+  const QString caption = QStringLiteral("Kestrand");
+  if (failure != JobFailure::None) {
+    ShowMessage(owner, FailureText(failure), caption, QMessageBox::Information);
+  } else if (printed) {
+    ShowMessage(owner, successText, caption, QMessageBox::Information);
+  }
 }
 
 QString FailureText(JobFailure failure) {

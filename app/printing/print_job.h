@@ -22,7 +22,7 @@ extern bool userCancelled;
 // True while the job is to go on.
 bool PrintAbortProc();
 
-enum class PrinterUse { Table, Dump };
+enum class PrinterUse { Table, Dump, Plot };
 
 // Supplies the printer of a job, or null when the user cancels. owner owns the print dialog.
 using PrinterChooser = std::function<std::shared_ptr<QPrinter>(QWidget* owner, PrinterUse use)>;
@@ -32,6 +32,8 @@ void SetPrinterChooser(PrinterChooser chooser);
 
 // The system print dialog for the table: a fresh printer every time, no page range, no selection.
 std::shared_ptr<QPrinter> ChooseTablePrinter(QWidget* owner);
+// The same for the frequency plot.
+std::shared_ptr<QPrinter> ChoosePlotPrinter(QWidget* owner);
 // The same for a dump; the printer and the settings of the last dump are offered again.
 std::shared_ptr<QPrinter> ChooseDumpPrinter(QWidget* owner);
 
@@ -99,5 +101,11 @@ class PrintJob {
   bool started_ = false;
   JobFailure failure_ = JobFailure::None;
 };
+
+// One job of one page on printer as documentName: draw fills the page through the job's painter
+// and may Fail the job. Then owner is told the failure's message, or successText once the printer
+// has the whole document; a job the user cancelled says nothing. Both with the caption "Kestrand".
+void PrintOnePage(QWidget* owner, QPrinter& printer, const QString& documentName,
+                  const QString& successText, const std::function<void(PrintJob& job)>& draw);
 
 }  // namespace kestrand

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/shell/messages.h"
 #include "app/shell/painter_canvas.h"
 #include "app/printing/print_job.h"
 #include "output/table_page.h"
@@ -39,30 +38,19 @@ void PrintDataTable(QWidget* owner, const Design& design, const SweepResult& swe
   const std::shared_ptr<QPrinter> printer = ChooseTablePrinter(owner);
   if (!printer) return;
   const QRect page = printer->pageRect(QPrinter::DevicePixel).toRect();
-  bool printed = false;
-  JobFailure failure = JobFailure::None;
-  {
-    PrintJob job(*printer, QStringLiteral("Kestrand Data"));
-    if (job.Start()) {
-      if (const std::optional<QFont> font = TablePrintingFont(*printer)) {
-        QPainter& painter = job.painter();
-        painter.setFont(*font);
-        PainterCanvas canvas(painter);
-        DrawTablePage(canvas, design, sweep,
-                      PageSize{page.width(), page.height(), painter.fontMetrics().height()});
-      } else {
-        job.Fail(JobFailure::Font);
-      }
-      if (job.failure() == JobFailure::None) printed = job.Finish();
-    }
-    failure = job.failure();
-  }
-  const QString caption = QStringLiteral("Kestrand");
-  if (failure != JobFailure::None) {
-    ShowMessage(owner, FailureText(failure), caption, QMessageBox::Information);
-  } else if (printed) {
-    ShowMessage(owner, QStringLiteral("Data sent to printer."), caption, QMessageBox::Information);
-  }
+  PrintOnePage(owner, *printer, QStringLiteral("Kestrand Data"), QStringLiteral("Data sent to printer."),
+               [&](PrintJob& job) {
+                 const std::optional<QFont> font = TablePrintingFont(*printer);
+                 if (!font) {
+                   job.Fail(JobFailure::Font);
+                   return;
+                 }
+                 QPainter& painter = job.painter();
+                 painter.setFont(*font);
+                 PainterCanvas canvas(painter);
+                 DrawTablePage(canvas, design, sweep,
+                               PageSize{page.width(), page.height(), painter.fontMetrics().height()});
+               });
 }
 
 }  // namespace kestrand

@@ -4,9 +4,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QUiLoader>
@@ -20,7 +22,7 @@ static void InitWindowResources() { Q_INIT_RESOURCE(kestrand); }
 namespace kestrand {
 namespace {
 
-enum class Role { NumberField, Prompt, MenuItem, CheckableMenuItem, Area, TextField, RadioButton, CheckBox };
+enum class Role { NumberField, Prompt, MenuItem, CheckableMenuItem, Area, TextField, RadioButton, CheckBox, Choice };
 
 struct RequiredObject {
   const char* id;
@@ -50,6 +52,17 @@ constexpr RequiredObject kMainWindowObjects[] = {
     {"USE_THICK_LINES", Role::CheckableMenuItem}, {"USE_COMPLEX_LOAD", Role::CheckableMenuItem},
     {"INCREASE_PERCENT", Role::MenuItem}, {"DECREASE_PERCENT", Role::MenuItem},
     {"CHART", Role::Area},                {"SCHEMATIC_STRIP", Role::Area},
+    {"SHOW_FREQUENCY_PLOT", Role::CheckableMenuItem},
+};
+
+// PLOT_AREA is where the plot goes; the choices are listed in the order of the program's
+// quantities and limit kinds.
+constexpr RequiredObject kFrequencyPlotObjects[] = {
+    {"PLOT_QUANTITY", Role::Choice},     {"BAND_PROMPT", Role::Prompt},
+    {"BAND_LOW", Role::NumberField},     {"BAND_HIGH", Role::NumberField},
+    {"LIMIT_KIND", Role::Choice},        {"LIMIT_VALUE", Role::NumberField},
+    {"PLOT_AREA", Role::Area},           {"PLOT_READOUT", Role::Prompt},
+    {"PLOT_VERDICT", Role::Prompt},      {"PLOT_BODE_FANO", Role::Prompt},
 };
 
 // The unit buttons carry the unit index (0, 1, 2) as their button value.
@@ -109,6 +122,8 @@ const Definition kDefinitions[] = {
      static_cast<int>(std::size(kDataDialogObjects)), false},
     {"COMPLEX_LOAD_DIALOG", ":/windows/COMPLEX_LOAD_DIALOG.ui", kComplexLoadDialogObjects,
      static_cast<int>(std::size(kComplexLoadDialogObjects)), false},
+    {"FREQUENCY_PLOT", ":/windows/FREQUENCY_PLOT.ui", kFrequencyPlotObjects,
+     static_cast<int>(std::size(kFrequencyPlotObjects)), false},
 };
 
 const Definition* FindDefinition(const QString& name) {
@@ -127,6 +142,7 @@ const char* RoleName(Role role) {
     case Role::TextField: return "a text field";
     case Role::RadioButton: return "a radio button";
     case Role::CheckBox: return "a check box";
+    case Role::Choice: return "a list of choices";
   }
   return "";
 }
@@ -149,6 +165,7 @@ QObject* FindInRole(QWidget* window, const char* id, Role role, bool* present) {
     case Role::TextField: return qobject_cast<QLineEdit*>(object);
     case Role::RadioButton: return qobject_cast<QRadioButton*>(object);
     case Role::CheckBox: return qobject_cast<QCheckBox*>(object);
+    case Role::Choice: return qobject_cast<QComboBox*>(object);
   }
   return nullptr;
 }
@@ -285,6 +302,19 @@ LoadedWindow LoadWindowDefinition(QIODevice& form, const QString& definition, QW
   return {window, {}};
 }
 
+bool TakePlaceOf(QWidget* placeholder, QWidget* widget) {
+  QLayout* layout = placeholder->parentWidget() ? placeholder->parentWidget()->layout() : nullptr;
+  // The placeholder may sit in a layout nested in the parent's; replaceWidget looks through them.
+  QLayoutItem* replaced = layout ? layout->replaceWidget(placeholder, widget) : nullptr;
+  if (!replaced) return false;
+  delete replaced;
+  widget->setObjectName(placeholder->objectName());
+  widget->setSizePolicy(placeholder->sizePolicy());
+  widget->setMinimumSize(placeholder->minimumSize());
+  delete placeholder;
+  return true;
+}
+
 QString BindUserFunctions(QWidget* window, const QString& definition,
                           const UserFunctions& functions) {
   QList<QObject*> controls = window->findChildren<QObject*>();
@@ -308,6 +338,9 @@ QString BindUserFunctions(QWidget* window, const QString& definition,
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
       QObject::connect(button, &QAbstractButton::clicked, button,
                        [function, button] { function(button, UserCode::Select); });
+    } else if (auto* choice = qobject_cast<QComboBox*>(control)) {
+      QObject::connect(choice, &QComboBox::activated, choice,
+                       [function, choice] { function(choice, UserCode::Select); });
     } else if (auto* action = qobject_cast<QAction*>(control)) {
       QObject::connect(action, &QAction::triggered, action,
                        [function, action] { function(action, UserCode::Select); });

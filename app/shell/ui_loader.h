@@ -53,8 +53,14 @@ LoadedWindow LoadWindowDefinition(const QString& definition, QWidget* parent = n
 LoadedWindow LoadWindowDefinition(QIODevice& form, const QString& definition,
                                   QWidget* parent = nullptr, const TopLevelFactory& factory = {});
 
+// Puts widget where placeholder stands in its parent's layout (or one nested in it), with the
+// placeholder's object name, size policy and minimum size, and deletes the placeholder. False,
+// leaving both as they are, for a placeholder outside such a layout.
+bool TakePlaceOf(QWidget* placeholder, QWidget* widget);
+
 // Connects every control under window that names a user function: buttons when clicked, menu
-// items when chosen, fields on Enter (Select) and when they lose the focus after an edit (Leave).
+// items when chosen, lists of choices when one is chosen, fields on Enter (Select) and when they
+// lose the focus after an edit (Leave).
 // Returns the message for a control that names a function the program does not have, else empty.
 QString BindUserFunctions(QWidget* window, const QString& definition,
                           const UserFunctions& functions);

@@ -54,7 +54,17 @@ TEST(BatchOptimise, PrintsTheWorstReturnLossBeforeAndAfterAndWritesTheResult) {
   EXPECT_NEAR(optimised.components[1].capacitance, 0.9228 * 5, 0.0005);
   EXPECT_EQ(optimised.loadResistance, 200);
 
-  // Without --band the whole sweep counts, and the same run gives the same file.
+  // Without --band the design's own band counts.
+  Design banded;
+  ASSERT_TRUE(ReadSettings(banded, input, false).ok);
+  banded.targetBand = TargetBand{95e6, 105e6};
+  const std::string bandedInput = directory + "/banded.KD$";
+  ASSERT_TRUE(WriteSettings(banded, bandedInput, false).ok);
+  const BatchRun own = RunBatch("--optimise " + Quoted(bandedInput) + " " + Quoted(output));
+  ASSERT_EQ(own.exitCode, 0) << own.out;
+  EXPECT_NE(own.out.find("Band 95 to 105 MHz: 11 points, 2 values varied, "), std::string::npos) << own.out;
+
+  // Without a band at all the whole sweep counts, and the same run gives the same file.
   const BatchRun whole = RunBatch("--optimise " + Quoted(input) + " " + Quoted(output));
   ASSERT_EQ(whole.exitCode, 0) << whole.out;
   EXPECT_NE(whole.out.find("The whole sweep: 21 points"), std::string::npos) << whole.out;

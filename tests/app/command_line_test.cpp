@@ -17,6 +17,9 @@ TEST(ParseCommandLine, ReadsEveryFormAndRefusesTheWrongOnes) {
       {{"--export-table", "out.txt", "d.KD$"}, Mode::ExportTable, "out.txt", "d.KD$"},
       {{"--export-table", "-", "d"}, Mode::ExportTable, "-", "d"},
       {{"--export-chart", "c.png", "d", "--size", "640x480"}, Mode::ExportChart, "c.png", "d"},
+      {{"--export-plot", "p.svg", "d.KD$"}, Mode::ExportPlot, "p.svg", "d.KD$"},
+      {{"--export-plot", "-", "d"}, Mode::Invalid, "", ""},
+      {{"--export-plot", "p.png", "--export-chart", "c.png", "d"}, Mode::Invalid, "", ""},
       {{"--export-table", "out.txt"}, Mode::Invalid, "", ""},
       {{"--export-table"}, Mode::Invalid, "", ""},
       {{"--export-table", "o", "a", "b"}, Mode::Invalid, "", ""},
@@ -54,6 +57,13 @@ TEST(ParseCommandLine, ReadsEveryFormAndRefusesTheWrongOnes) {
   const CommandLine sized = ParseCommandLine({"--export-chart", "c.svg", "d", "--size", "640x480"});
   EXPECT_EQ(sized.width, 640);
   EXPECT_EQ(sized.height, 480);
+  // A plot is wider than high unless told otherwise.
+  const CommandLine plot = ParseCommandLine({"--export-plot", "p.png", "d"});
+  EXPECT_EQ(plot.width, 800);
+  EXPECT_EQ(plot.height, 500);
+  const CommandLine sizedPlot = ParseCommandLine({"--export-plot", "p.png", "d", "--size", "300x200"});
+  EXPECT_EQ(sizedPlot.width, 300);
+  EXPECT_EQ(sizedPlot.height, 200);
 }
 
 // A picture is drawn in memory at four bytes a pixel: 16000 x 16000 would take a gigabyte.

@@ -54,6 +54,21 @@ TEST(SettingsExtensions, TextAfterTheLayoutThatIsNoSectionIsIgnored) {
   std::filesystem::remove_all(directory);
 }
 
+TEST(SettingsExtensions, AnUnknownLineEndingInSeveralCarriageReturnsIsSavedTheSameEveryTime) {
+  const std::string directory = testing::MakeTempDirectory();
+  const std::string path = directory + "/returns.KD$";
+  std::ofstream(path, std::ios::binary) << ReadFileBytes(TestDataPath("known_design.KD$"))
+                                        << "\n[Kestrand extensions]\nfuture.flag=on\r\r\n";
+  Design first;
+  ASSERT_TRUE(ReadSettings(first, path, false).ok);
+  EXPECT_EQ(first.unknownExtensionLines, std::vector<std::string>{"future.flag=on"});
+  ASSERT_TRUE(WriteSettings(first, path, false).ok);
+  Design second;
+  ASSERT_TRUE(ReadSettings(second, path, false).ok);
+  EXPECT_EQ(SettingsText(second), SettingsText(first));
+  std::filesystem::remove_all(directory);
+}
+
 TEST(SettingsExtensions, ValuesKeepEveryByteOnOneLine) {
   for (const std::string value : {"", "plain", "a\\b", "two\nlines\r\n", "\\n", "trailing\\"}) {
     const std::string escaped = EscapeExtensionValue(value);

@@ -10,30 +10,16 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/batch/command_line.h"
 #include "app/shell/shell.h"
-#include "test_support.h"
+#include "gui_support.h"
 
 using namespace kestrand;
+using testing::ExportRun;
 
 namespace {
 
-struct ExportRun {
-  int exitCode = -1;
-  std::string errors;
-};
-
 ExportRun Export(const std::vector<std::string>& arguments) {
-  const CommandLine line = ParseCommandLine(arguments);
-  std::ostringstream errors;
-  std::streambuf* kept = std::cerr.rdbuf(errors.rdbuf());
-  char name[] = "kestrand";
-  char* argv[] = {name, nullptr};
-  ExportRun run;
-  run.exitCode = RunChartExport(1, argv, line);
-  std::cerr.rdbuf(kept);
-  run.errors = errors.str();
-  return run;
+  return testing::RunExport(RunChartExport, arguments);
 }
 
 const std::string kSample = std::string(KESTRAND_RESOURCES) + "/sample.KD$";

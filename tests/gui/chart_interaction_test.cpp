@@ -245,7 +245,6 @@ class ChartInteractionTest : public QObject {
     MainWindow& w = *session->window();
     w.resize(780, 440);  // the readouts beside the chart
     Settle();
-    Design& d = session->design();
     MoveCursor(w.chart(), PathPoint(*w.chart(), 0));
     const QRect chartBefore(w.chart()->mapTo(&w, QPoint(0, 0)), w.chart()->size());
     const int shortText = w.fields().y->text().size();

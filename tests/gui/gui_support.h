@@ -1,5 +1,6 @@
 // tests/gui/gui_support.h: helpers of the window tests: a private settings directory, a started
-// session, letting the event queue drain, and answering the message boxes that open.
+// session, letting the event queue drain, answering the message boxes that open, and running an
+// export inside the test.
 #pragma once
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,9 +13,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <iostream>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 #include <csignal>
 
+#include "app/batch/command_line.h"
 #include "app/main_window/main_window.h"
 #include "app/shell/windows_session.h"
 #include "files/settings_file.h"
@@ -158,5 +164,26 @@ class ProgramRun {
   QProcess process_;
   QString lockPath_;
 };
+
+// What an export run inside the test left: its exit code and what it wrote on standard error.
+struct ExportRun {
+  int exitCode = -1;
+  std::string errors;
+};
+
+// Runs entry (RunChartExport, RunPlotExport) on the command line of arguments.
+inline ExportRun RunExport(int (*entry)(int, char**, const CommandLine&),
+                           const std::vector<std::string>& arguments) {
+  const CommandLine line = ParseCommandLine(arguments);
+  std::ostringstream errors;
+  std::streambuf* kept = std::cerr.rdbuf(errors.rdbuf());
+  char name[] = "kestrand";
+  char* argv[] = {name, nullptr};
+  ExportRun run;
+  run.exitCode = entry(1, argv, line);
+  std::cerr.rdbuf(kept);
+  run.errors = errors.str();
+  return run;
+}
 
 }  // namespace kestrand::testing
