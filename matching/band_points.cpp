@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "design/band.h"
 #include "design/c_format.h"
 #include "design/units.h"
 
@@ -72,6 +73,12 @@ BandPointsResult PointsInBands(const SweepResult& sweep, std::span<const Weighte
     result.points.weight.push_back(weight);
   }
   return result;
+}
+
+BandPointsResult DesignBandPoints(const Design& design, const SweepResult& sweep) {
+  if (!design.targetBand || !IsUsableBand(*design.targetBand)) return {AllSweepPoints(sweep), {}};
+  const WeightedBand band{design.targetBand->lowHz, design.targetBand->highHz, 1.0};
+  return PointsInBands(sweep, std::span<const WeightedBand>(&band, 1), design.frequencyUnit);
 }
 
 double WorstWeightedMagnitude(const BandPoints& points, const SweepResult& result) {

@@ -41,6 +41,11 @@ BandPoints AllSweepPoints(const SweepResult& sweep);
 BandPointsResult PointsInBands(const SweepResult& sweep, std::span<const WeightedBand> bands,
                                int frequencyUnit);
 
+// The points a design is judged at: those of its target band (edges included) when it has a
+// usable one, else the whole sweep. A target band that holds no point of the sweep gives that
+// error.
+BandPointsResult DesignBandPoints(const Design& design, const SweepResult& sweep);
+
 // The largest weighted reflection magnitude, weight x |gamma|, over the points, evaluated into
 // result: what the optimiser minimises. A NaN magnitude counts as the worst.
 double WorstWeightedMagnitude(const BandPoints& points, const SweepResult& result);

@@ -18,7 +18,16 @@
 namespace kestrand {
 namespace {
 
-// The band judged, in hertz: the one given, else the design's own; none for the whole sweep.
+// The points judged: those of the sweep in the band given, else those of the design's own band
+// (the whole sweep when it has none).
+BandPointsResult JudgedPoints(const CommandLine& line, const Design& design, const SweepResult& sweep) {
+  if (!line.bandGiven) return DesignBandPoints(design, sweep);
+  const double scale = UnitScale(design.frequencyUnit);
+  const WeightedBand band{line.bandLow * scale, line.bandHigh * scale, 1.0};
+  return PointsInBands(sweep, std::span<const WeightedBand>(&band, 1), design.frequencyUnit);
+}
+
+// The band judged, in hertz, for the report; none for the whole sweep.
 std::optional<TargetBand> JudgedBand(const CommandLine& line, const Design& design) {
   if (line.bandGiven) {
     const double scale = UnitScale(design.frequencyUnit);
@@ -26,13 +35,6 @@ std::optional<TargetBand> JudgedBand(const CommandLine& line, const Design& desi
   }
   if (design.targetBand && IsUsableBand(*design.targetBand)) return design.targetBand;
   return std::nullopt;
-}
-
-BandPointsResult JudgedPoints(const std::optional<TargetBand>& band, const Design& design,
-                              const SweepResult& sweep) {
-  if (!band) return {AllSweepPoints(sweep), {}};
-  const WeightedBand weighted{band->lowHz, band->highHz, 1.0};
-  return PointsInBands(sweep, std::span<const WeightedBand>(&weighted, 1), design.frequencyUnit);
 }
 
 // The worst |gamma| of the design at the points.
@@ -56,7 +58,7 @@ int RunOptimise(const CommandLine& line, std::ostream& out, std::ostream& err) {
   SweepResult sweep;
   RunSweep(design, sweep);
   const std::optional<TargetBand> band = JudgedBand(line, design);
-  const BandPointsResult judged = JudgedPoints(band, design, sweep);
+  const BandPointsResult judged = JudgedPoints(line, design, sweep);
   if (!judged.error.empty()) {
     err << judged.error << "\n";
     return 1;

@@ -1,0 +1,30 @@
+// matching/match_load.cpp: the design's load at one frequency.
+#include "matching/match_load.h"
+
+#include "design/band.h"
+#include "design/transform.h"
+#include "design/units.h"
+
+namespace kestrand {
+
+Impedance DesignLoadAt(const Design& design, double frequencyHz) {
+  if (design.useComplexLoad == 0) return Impedance(design.loadResistance, design.loadReactance);
+  // One point from fLow to fLow is the table at fLow, in the design's frequency unit.
+  const double f = frequencyHz / UnitScale(design.frequencyUnit);
+  Impedance load;
+  InterpolateComplexLoad(design, f, f, std::span<Impedance>(&load, 1));
+  return load;
+}
+
+std::string_view LoadSourceName(const Design& design) {
+  return design.useComplexLoad != 0 ? "complex-load table" : "fixed load";
+}
+
+double DefaultMatchFrequency(const Design& design) {
+  if (design.targetBand && IsUsableBand(*design.targetBand))
+    return 0.5 * (design.targetBand->lowHz + design.targetBand->highHz);
+  const double scale = UnitScale(design.frequencyUnit);
+  return 0.5 * scale * (design.lowFrequency + design.highFrequency);
+}
+
+}  // namespace kestrand
