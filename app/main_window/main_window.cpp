@@ -241,16 +241,26 @@ bool MainWindow::ReadSettingsFile(const std::string& path, bool defaultFile) {
     ShowMessage(this, result.message, result.caption, QMessageBox::Warning);
     return false;
   }
+  ShowWholeDesign();
+  return true;
+}
+
+void MainWindow::ShowWholeDesign() {
   ShowDesignValues();
   SelectComponent(design_, 0, hooks_);
   // Every slot may hold another component now, not only the two the selection repaints.
   hooks_.stripChanged();
-  // The file brings its own options: the menu follows them, and the grid, colours and overlays
+  // The design brings its own options: the menu follows them, and the grid, colours and overlays
   // are drawn anew.
   BringControlsInLine();
   RequestFullRedraw();
   update();
-  return true;
+}
+
+void MainWindow::ApplyEdit(const QString&, const std::function<void(Design&)>& change) {
+  values_->StoreValueFields();
+  change(design_);
+  ShowWholeDesign();
 }
 
 void MainWindow::StartNewDesign() {
