@@ -11,6 +11,7 @@
 
 #include "app/dialogs/dialog_support.h"
 #include "app/dialogs/help_window.h"
+#include "app/main_window/chart_window.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/value_field.h"
 #include "app/shell/messages.h"
@@ -46,8 +47,6 @@ void MatchDialog::Open() {
   QDialog* dialog = LoadDialog(main_, QStringLiteral("MATCH_DIALOG"), kHelpMatching);
   if (!dialog) return;
   dialog_ = dialog;
-  opened_ = design_;
-  previewing_ = false;
   frequencyHz_ = DefaultMatchFrequency(design_);
   loadedQ_ = kDefaultLoadedQ;
   auto* frequency = dialog->findChild<QLineEdit*>(QStringLiteral("MATCH_FREQUENCY"));
@@ -65,8 +64,8 @@ void MatchDialog::Open() {
   });
   QObject::connect(dialog->findChild<QAbstractButton*>(QStringLiteral("MATCH_CLOSE_BUTTON")),
                    &QAbstractButton::clicked, dialog, &QDialog::reject);
-  // Closed without Use: the network the dialog opened on comes back.
-  QObject::connect(dialog, &QDialog::rejected, dialog, [this] { Preview(-1); });
+  // However the dialog closes, the chart shows the design again.
+  QObject::connect(dialog, &QDialog::finished, dialog, [this] { Preview(-1); });
   Find();
   OpenBesideChart(dialog, main_, frequency);
   frequency->selectAll();
@@ -83,7 +82,7 @@ void MatchDialog::Find() {
 
   MatchRequest request;
   request.frequencyHz = frequencyHz_;
-  request.load = DesignLoadAt(opened_, frequencyHz_);
+  request.load = DesignLoadAt(design_, frequencyHz_);
   request.loadedQ = loadedQ_;
   request.forms.clear();
   for (std::size_t i = 0; i < std::size(kFormBoxes); ++i) {
@@ -91,24 +90,24 @@ void MatchDialog::Find() {
       request.forms.push_back(kAllMatchForms[i]);
   }
   dialog.findChild<QLabel*>(QStringLiteral("MATCH_LOAD"))
-      ->setText(ToQString(ImpedanceText(request.load) + ", the " + std::string(LoadSourceName(opened_))));
+      ->setText(ToQString(ImpedanceText(request.load) + ", the " + std::string(LoadSourceName(design_))));
 
-  // The band's points with the loads of the design the dialog opened on.
-  const SweepResult sweep = EvaluateSweep(opened_);
-  const BandPointsResult band = DesignBandPoints(opened_, sweep);
+  // The band's points, with the design's loads there.
+  const SweepResult sweep = EvaluateSweep(design_);
+  const BandPointsResult band = DesignBandPoints(design_, sweep);
   auto* bandLabel = dialog.findChild<QLabel*>(QStringLiteral("MATCH_BAND"));
   if (!band.error.empty()) {
     bandLabel->setText(ToQString(band.error + " No worst VSWR is shown."));
-  } else if (opened_.targetBand && IsUsableBand(*opened_.targetBand)) {
+  } else if (design_.targetBand && IsUsableBand(*design_.targetBand)) {
     bandLabel->setText(ToQString(CFormat("Worst VSWR over the band %s (%d sweep points).",
-                                         RangeText(opened_.targetBand->lowHz, opened_.targetBand->highHz,
-                                                   opened_.frequencyUnit).c_str(),
+                                         RangeText(design_.targetBand->lowHz, design_.targetBand->highHz,
+                                                   design_.frequencyUnit).c_str(),
                                          band.points.size())));
   } else {
     bandLabel->setText(ToQString(CFormat("Worst VSWR over the whole sweep (%d points); the frequency "
                                          "plot sets a band.", band.points.size())));
   }
-  found_ = SynthesiseMatches(opened_, request, band.points);
+  found_ = SynthesiseMatches(design_, request, band.points);
 
   QStringList notes;
   for (const FormNote& note : found_.notes)
@@ -120,7 +119,7 @@ void MatchDialog::Find() {
   list->clear();
   for (const MatchSolution& s : found_.solutions) {
     QStringList parts;
-    for (const Component& c : s.components) parts << ToQString(ComponentSummary(opened_, c));
+    for (const Component& c : s.components) parts << ToQString(ComponentSummary(design_, c));
     auto* item = new QTreeWidgetItem(QStringList{
         QString::fromUtf8(MatchFormName(s.form).data()), parts.join(QStringLiteral(", ")),
         ToQString(CFormat("%.2f", s.loadedQ)),
@@ -136,16 +135,11 @@ void MatchDialog::Find() {
 
 void MatchDialog::Preview(int row) {
   if (row < 0 || row >= static_cast<int>(found_.solutions.size())) {
-    if (!previewing_) return;
-    previewing_ = false;
-    design_ = opened_;
-    main_.ShowWholeDesign();
+    main_.chart()->ShowPreview(nullptr);
     return;
   }
-  design_ = opened_;
-  ReplaceNetwork(design_, found_.solutions[static_cast<std::size_t>(row)].components);
-  previewing_ = true;
-  main_.ShowWholeDesign();
+  const Design shown = WithNetwork(design_, found_.solutions[static_cast<std::size_t>(row)].components);
+  main_.chart()->ShowPreview(&shown);
 }
 
 void MatchDialog::Use() {
@@ -157,10 +151,8 @@ void MatchDialog::Use() {
     return;
   }
   const std::vector<Component> network = found_.solutions[static_cast<std::size_t>(row)].components;
-  // The step runs from the design as it was when the dialog opened to the one with the network.
   Preview(-1);
   main_.ApplyEdit(QStringLiteral("Match"), [&network](Design& design) { ReplaceNetwork(design, network); });
-  opened_ = design_;
   dialog_->accept();
 }
 

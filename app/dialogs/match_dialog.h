@@ -1,6 +1,6 @@
 // app/dialogs/match_dialog.h: the match dialog (Edit > Match...): the networks of the chosen forms
-// that match the load at a chosen frequency, each shown on the chart when selected, and the one
-// the user takes put in the strip as one step.
+// that match the load at a chosen frequency, each shown on the chart when selected (the design
+// stays as it is until then), and the one the user takes put in the strip as one step.
 #pragma once
 #include <QDialog>
 #include <QPointer>
@@ -24,8 +24,8 @@ class MatchDialog {
   // MatchFindButton, MatchSettingsChanged: the networks found again for the frequency, the Q and
   // the forms in the dialog; a field without a number keeps its value and is marked.
   void Find();
-  // MatchUseButton: the network selected goes into the strip in place of the network the dialog
-  // was opened on, as one step, and the dialog closes. Nothing selected: a beep.
+  // MatchUseButton: the network selected goes into the strip in place of the design's network, as
+  // one step, and the dialog closes. Nothing selected: a beep.
   void Use();
 
   QDialog* dialog() const { return dialog_; }
@@ -34,15 +34,13 @@ class MatchDialog {
   double frequencyHz() const { return frequencyHz_; }
 
  private:
-  // The selected network in the strip in place of the one the dialog opened on, or that one
-  // back (row -1); the chart, the plot and the strip show it.
+  // The chart and the plot show the design with the network of row in place of its own; row -1
+  // shows the design again.
   void Preview(int row);
 
   MainWindow& main_;
   Design& design_;
   QPointer<QDialog> dialog_;
-  Design opened_;        // the design as the dialog found it, which a preview only borrows
-  bool previewing_ = false;
   SynthesisResult found_;
   double frequencyHz_ = 0.0;
   double loadedQ_ = kDefaultLoadedQ;

@@ -37,8 +37,18 @@ void ChartWindow::Recompute() {
   update();
 }
 
+void ChartWindow::ShowPreview(const Design* preview) {
+  if (preview) {
+    preview_ = *preview;
+  } else {
+    if (!preview_) return;
+    preview_.reset();
+  }
+  Recompute();
+}
+
 void ChartWindow::Evaluate() {
-  RunSweep(design_, sweep_);
+  RunSweep(Shown(), sweep_);
   MapPathPoints(sweep_, frame_, points_);
   emit SweepEvaluated();
 }
@@ -92,14 +102,14 @@ void ChartWindow::paintEvent(QPaintEvent*) {
   }
   if (drawnInPlace) {
     painter.scale(1.0 / ratio, 1.0 / ratio);
-    PaintPaths(painter, design_, sweep_, points_, frame_, hover_);
+    PaintPaths(painter, Shown(), sweep_, points_, frame_, hover_);
   } else {
     // The paths go onto a copy of the saved picture, pixel by pixel, and the copy onto the window.
     if (framePicture_.size() != staticPicture_.size() || framePicture_.format() != staticPicture_.format())
       framePicture_ = QImage(staticPicture_.size(), staticPicture_.format());
     std::memcpy(framePicture_.bits(), staticPicture_.constBits(),
                 static_cast<std::size_t>(staticPicture_.sizeInBytes()));
-    PaintPathsOnImage(framePicture_, design_, sweep_, points_, frame_, hover_);
+    PaintPathsOnImage(framePicture_, Shown(), sweep_, points_, frame_, hover_);
     framePicture_.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(0, 0), framePicture_);
   }

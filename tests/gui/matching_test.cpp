@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "app/dialogs/dialog_commands.h"
+#include "app/main_window/chart_window.h"
 #include "design/evaluation.h"
 #include "gui_support.h"
 #include "matching/network_edit.h"
@@ -171,10 +172,13 @@ class MatchingTest : public QObject {
     QCOMPARE(list->topLevelItem(15)->text(0), QStringLiteral("Quarter-wave transformer"));
     for (int row = 0; row < 16; ++row) QVERIFY(!list->topLevelItem(row)->text(3).isEmpty());
 
-    // The first network is shown at once: on the chart, the sweep matches at 2000 MHz.
+    // The first network is shown at once, on the chart: its sweep matches at 2000 MHz. The design
+    // keeps its own until Use.
     const MatchDialog& match = Commands(w).match();
-    QCOMPARE(NetworkOf(d), NetworkOf(WithNetwork(d, match.found().solutions[0].components)));
+    QVERIFY(w.chart()->previewing());
     QVERIFY(GammaAt(*session, 2000e6) < 1e-6);
+    QCOMPARE(session->sweep().lastSlot, static_cast<int>(match.found().solutions[0].components.size()));
+    QCOMPARE(NetworkOf(d), before);
 
     // The sixth (a Pi network) by the keyboard: the chart follows.
     list->setFocus();
@@ -182,11 +186,13 @@ class MatchingTest : public QObject {
     Settle();
     QCOMPARE(list->currentItem()->text(0), QStringLiteral("Pi network"));
     const std::vector<Component> chosen = match.found().solutions[5].components;
-    QCOMPARE(d.lastSlot, static_cast<std::int16_t>(3));
+    QCOMPARE(session->sweep().lastSlot, 3);
     QVERIFY(GammaAt(*session, 2000e6) < 1e-6);
+    QCOMPARE(NetworkOf(d), before);
 
     Click(Child<QPushButton>(dialog, "MATCH_USE_BUTTON"));
     QVERIFY(!w.findChild<QDialog*>(QStringLiteral("MATCH_DIALOG")));
+    QVERIFY(!w.chart()->previewing());
     QCOMPARE(NetworkOf(d), NetworkOf(WithNetwork(d, chosen)));
     QCOMPARE(d.selectedSlot, static_cast<std::int16_t>(0));
     QVERIFY(NetworkOf(d) != before);
@@ -200,9 +206,11 @@ class MatchingTest : public QObject {
     list->setFocus();
     QTest::keyClick(list, Qt::Key_End);
     Settle();
-    QVERIFY(NetworkOf(d) != used);
+    QCOMPARE(session->sweep().lastSlot, 2);  // a quarter-wave transformer after a line
     Click(Child<QPushButton>(dialog, "MATCH_CLOSE_BUTTON"));
+    QVERIFY(!w.chart()->previewing());
     QCOMPARE(NetworkOf(d), used);
+    QCOMPARE(session->sweep().lastSlot, 3);
   }
 
   void MatchFollowsTheFrequencyTheQTheFormsAndTheLoadInUse() {
