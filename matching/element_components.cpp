@@ -20,43 +20,46 @@ double CapacitanceValue(const Design& design, double farads) {
   return farads * UnitScale(design.capacitanceUnit) / 1e-6;
 }
 
-Component WithKind(ComponentKind kind) {
+Component Inductor(const Design& design, ComponentKind kind, double henries) {
   Component c;
   c.kind = kind;
+  c.inductance = InductanceValue(design, henries);
   return c;
+}
+
+Component Capacitor(const Design& design, ComponentKind kind, double farads) {
+  Component c;
+  c.kind = kind;
+  c.capacitance = CapacitanceValue(design, farads);
+  return c;
+}
+
+ComponentKind LineKind(ElementKind kind) {
+  switch (kind) {
+    case ElementKind::OpenStub: return ComponentKind::OpenStub;
+    case ElementKind::ShortedStub: return ComponentKind::ShortedStub;
+    default: return ComponentKind::SeriesLine;
+  }
 }
 
 }  // namespace
 
 Component ElementComponent(const Design& design, const MatchElement& element, double frequencyHz) {
   const double omega = AngularFrequency(frequencyHz);
+  const double x = element.value;
+  using Kind = ComponentKind;
   switch (element.kind) {
-    case ElementKind::SeriesReactance: {
-      if (element.value > 0.0) {
-        Component c = WithKind(ComponentKind::SeriesInductor);
-        c.inductance = InductanceValue(design, element.value / omega);
-        return c;
-      }
-      Component c = WithKind(ComponentKind::SeriesCapacitor);
-      c.capacitance = CapacitanceValue(design, -1.0 / (omega * element.value));
-      return c;
-    }
-    case ElementKind::ShuntSusceptance: {
-      if (element.value > 0.0) {
-        Component c = WithKind(ComponentKind::ShuntCapacitor);
-        c.capacitance = CapacitanceValue(design, element.value / omega);
-        return c;
-      }
-      Component c = WithKind(ComponentKind::ShuntInductor);
-      c.inductance = InductanceValue(design, -1.0 / (omega * element.value));
-      return c;
-    }
+    case ElementKind::SeriesReactance:
+      return x > 0.0 ? Inductor(design, Kind::SeriesInductor, x / omega)
+                     : Capacitor(design, Kind::SeriesCapacitor, -1.0 / (omega * x));
+    case ElementKind::ShuntSusceptance:
+      return x > 0.0 ? Capacitor(design, Kind::ShuntCapacitor, x / omega)
+                     : Inductor(design, Kind::ShuntInductor, -1.0 / (omega * x));
     case ElementKind::SeriesLine: case ElementKind::OpenStub: case ElementKind::ShortedStub: {
-      Component c = WithKind(element.kind == ElementKind::SeriesLine ? ComponentKind::SeriesLine
-                             : element.kind == ElementKind::OpenStub ? ComponentKind::OpenStub
-                                                                      : ComponentKind::ShortedStub);
+      Component c;
+      c.kind = LineKind(element.kind);
       // The line model turns degrees into radians with the program's pi.
-      c.lineLength = ProgramDegrees(element.value * 2.0 * std::numbers::pi);
+      c.lineLength = ProgramDegrees(x * 2.0 * std::numbers::pi);
       c.lineImpedance = element.zo;
       c.attenuationFrequency = frequencyHz / UnitScale(design.frequencyUnit);
       c.attenuation = 0.0;

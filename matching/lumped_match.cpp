@@ -13,11 +13,13 @@ namespace {
 using Complex = std::complex<double>;
 
 // One half of a lumped match: a series reactance and a shunt susceptance that bring a load to a
-// real resistance, and the Q of the node between them.
+// real resistance.
 struct HalfMatch {
   double seriesReactance = 0.0;    // ohms
   double shuntSusceptance = 0.0;   // siemens
-  double nodeQ = 0.0;
+  double Value(ElementKind kind) const {
+    return kind == ElementKind::SeriesReactance ? seriesReactance : shuntSusceptance;
+  }
 };
 
 // The shunt element across z, then the series element towards the source, bringing z to the
@@ -30,7 +32,6 @@ HalfMatch ShuntAtLoad(Complex z, double target, int sign) {
   HalfMatch half;
   half.shuntSusceptance = u - y.imag();
   half.seriesReactance = u / (g * g + u * u);
-  half.nodeQ = std::abs(u) / g;
   return half;
 }
 
@@ -42,7 +43,6 @@ HalfMatch SeriesAtLoad(Complex z, double target, int sign) {
   HalfMatch half;
   half.seriesReactance = v - z.imag();
   half.shuntSusceptance = v / (r * r + v * v);
-  half.nodeQ = std::abs(v) / r;
   return half;
 }
 
@@ -78,34 +78,54 @@ constexpr int kSigns[] = {+1, -1};
 // A load within rounding of a boundary of an L section counts as on it (the root is then zero).
 constexpr double kBoundarySlack = 1e-12;
 
+// Two L sections back to back through the virtual resistance: for a Pi the shunt element at each
+// end and the two series elements joined in the middle, for a T the reverse. Four networks, the
+// signs of the two halves.
+void BackToBack(Complex load, double z0, double virtualResistance, bool pi, FormNetworks& form) {
+  const ElementKind outer = pi ? ElementKind::ShuntSusceptance : ElementKind::SeriesReactance;
+  const ElementKind inner = pi ? ElementKind::SeriesReactance : ElementKind::ShuntSusceptance;
+  const Complex virtualLoad(virtualResistance, 0.0);
+  for (int sourceSign : kSigns) {
+    for (int loadSign : kSigns) {
+      // A Pi's load half ends in its shunt element at the load, a T's in its series element.
+      const HalfMatch atLoad = pi ? ShuntAtLoad(load, virtualResistance, loadSign)
+                                  : SeriesAtLoad(load, virtualResistance, loadSign);
+      const HalfMatch atSource = pi ? SeriesAtLoad(virtualLoad, z0, sourceSign)
+                                    : ShuntAtLoad(virtualLoad, z0, sourceSign);
+      ElementNetwork network;
+      Append(network, outer, atSource.Value(outer), z0);
+      Append(network, inner, atSource.Value(inner) + atLoad.Value(inner), z0);
+      Append(network, outer, atLoad.Value(outer), z0);
+      AppendUnique(form.networks, std::move(network));
+    }
+  }
+}
+
 }  // namespace
 
 FormNetworks LSections(Complex load, double z0) {
   FormNetworks form;
   if (!MatchableLoad(load, z0, form)) return form;
   const Complex y = 1.0 / load;
+  // The section's two elements in strip order, the series one first when seriesFirst.
+  auto add = [&](const HalfMatch& half, bool seriesFirst) {
+    const ElementKind first = seriesFirst ? ElementKind::SeriesReactance : ElementKind::ShuntSusceptance;
+    const ElementKind second = seriesFirst ? ElementKind::ShuntSusceptance : ElementKind::SeriesReactance;
+    ElementNetwork network;
+    Append(network, first, half.Value(first), z0);
+    Append(network, second, half.Value(second), z0);
+    AppendUnique(form.networks, std::move(network));
+  };
   // On the boundary the root is zero and one element is left: the two variants meet there.
   if (y.real() * z0 <= 1.0 + kBoundarySlack) {
-    for (int sign : kSigns) {
-      const HalfMatch half = ShuntAtLoad(load, z0, sign);
-      ElementNetwork network;
-      Append(network, ElementKind::SeriesReactance, half.seriesReactance, z0);
-      Append(network, ElementKind::ShuntSusceptance, half.shuntSusceptance, z0);
-      AppendUnique(form.networks, std::move(network));
-    }
+    for (int sign : kSigns) add(ShuntAtLoad(load, z0, sign), true);
   } else {
     form.notes.push_back(
         "No L section with its shunt element at the load: that needs a load conductance below "
         "1/Z0.");
   }
   if (load.real() <= z0 * (1.0 + kBoundarySlack)) {
-    for (int sign : kSigns) {
-      const HalfMatch half = SeriesAtLoad(load, z0, sign);
-      ElementNetwork network;
-      Append(network, ElementKind::ShuntSusceptance, half.shuntSusceptance, z0);
-      Append(network, ElementKind::SeriesReactance, half.seriesReactance, z0);
-      AppendUnique(form.networks, std::move(network));
-    }
+    for (int sign : kSigns) add(SeriesAtLoad(load, z0, sign), false);
   } else {
     form.notes.push_back(
         "No L section with its series element at the load: that needs a load resistance below Z0.");
@@ -120,38 +140,14 @@ double LeastTeeQ(Complex load, double z0) { return LeastQ(z0, load.real()); }
 FormNetworks PiNetworks(Complex load, double z0, double q) {
   FormNetworks form;
   if (!MatchableLoad(load, z0, form) || !UsableQ(q, LeastPiQ(load, z0), "Pi", form)) return form;
-  const double virtualResistance = std::max(z0, ParallelResistance(load)) / (1.0 + q * q);
-  for (int sourceSign : kSigns) {
-    for (int loadSign : kSigns) {
-      const HalfMatch atLoad = ShuntAtLoad(load, virtualResistance, loadSign);
-      const HalfMatch atSource = SeriesAtLoad(Complex(virtualResistance, 0.0), z0, sourceSign);
-      ElementNetwork network;
-      Append(network, ElementKind::ShuntSusceptance, atSource.shuntSusceptance, z0);
-      Append(network, ElementKind::SeriesReactance,
-             atSource.seriesReactance + atLoad.seriesReactance, z0);
-      Append(network, ElementKind::ShuntSusceptance, atLoad.shuntSusceptance, z0);
-      AppendUnique(form.networks, std::move(network));
-    }
-  }
+  BackToBack(load, z0, std::max(z0, ParallelResistance(load)) / (1.0 + q * q), true, form);
   return form;
 }
 
 FormNetworks TeeNetworks(Complex load, double z0, double q) {
   FormNetworks form;
   if (!MatchableLoad(load, z0, form) || !UsableQ(q, LeastTeeQ(load, z0), "T", form)) return form;
-  const double virtualResistance = std::min(z0, load.real()) * (1.0 + q * q);
-  for (int sourceSign : kSigns) {
-    for (int loadSign : kSigns) {
-      const HalfMatch atLoad = SeriesAtLoad(load, virtualResistance, loadSign);
-      const HalfMatch atSource = ShuntAtLoad(Complex(virtualResistance, 0.0), z0, sourceSign);
-      ElementNetwork network;
-      Append(network, ElementKind::SeriesReactance, atSource.seriesReactance, z0);
-      Append(network, ElementKind::ShuntSusceptance,
-             atSource.shuntSusceptance + atLoad.shuntSusceptance, z0);
-      Append(network, ElementKind::SeriesReactance, atLoad.seriesReactance, z0);
-      AppendUnique(form.networks, std::move(network));
-    }
-  }
+  BackToBack(load, z0, std::min(z0, load.real()) * (1.0 + q * q), false, form);
   return form;
 }
 

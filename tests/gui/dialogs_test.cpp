@@ -23,18 +23,6 @@ using namespace kestrand::testing;
 
 namespace {
 
-// Opens a dialog through its menu item and returns it once it is up.
-QDialog* OpenFromMenu(MainWindow& w, const char* action, const char* dialog) {
-  w.findChild<QAction*>(QLatin1String(action))->trigger();
-  Settle();
-  return w.findChild<QDialog*>(QLatin1String(dialog));
-}
-
-template <typename T>
-T* Child(QWidget* dialog, const char* name) {
-  return dialog->findChild<T*>(QLatin1String(name));
-}
-
 // Replaces a field's text as a user would, without the Enter that would press OK.
 void Retype(QLineEdit* field, const QString& text) {
   field->setFocus();

@@ -3,6 +3,8 @@
 // export inside the test.
 #pragma once
 #include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QLineEdit>
 #include <QDeadlineTimer>
@@ -91,6 +93,19 @@ inline QAbstractButton* KindButton(MainWindow& window, int code) {
         button->property(kUserFunctionProperty).toString() == QLatin1String("ChangeCompType"))
       return button;
   return nullptr;
+}
+
+// Opens a dialog through its menu item and returns it once it is up.
+inline QDialog* OpenFromMenu(MainWindow& window, const char* action, const char* dialog) {
+  window.findChild<QAction*>(QLatin1String(action))->trigger();
+  Settle();
+  return window.findChild<QDialog*>(QLatin1String(dialog));
+}
+
+// The control of a dialog by its name.
+template <typename T>
+T* Child(QWidget* dialog, const char* name) {
+  return dialog->findChild<T*>(QLatin1String(name));
 }
 
 // Replaces the text of field as a user would and presses Enter.

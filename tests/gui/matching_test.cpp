@@ -58,17 +58,6 @@ Design LadderDesign(int elements = 9) {
   return design;
 }
 
-QDialog* OpenFromMenu(MainWindow& w, const char* action, const char* dialog) {
-  w.findChild<QAction*>(QLatin1String(action))->trigger();
-  Settle();
-  return w.findChild<QDialog*>(QLatin1String(dialog));
-}
-
-template <typename T>
-T* Child(QWidget* dialog, const char* name) {
-  return dialog->findChild<T*>(QLatin1String(name));
-}
-
 DialogCommands& Commands(MainWindow& w) {
   return *w.findChild<DialogCommands*>(QStringLiteral("DIALOG_COMMANDS"));
 }

@@ -30,12 +30,6 @@ void EnterText(QLineEdit* field, const QString& text) {
   QTest::keyClick(field, Qt::Key_Return);
 }
 
-QDialog* OpenFromMenu(MainWindow& w, const char* action, const char* dialog) {
-  w.findChild<QAction*>(QLatin1String(action))->trigger();
-  Settle();
-  return w.findChild<QDialog*>(QLatin1String(dialog));
-}
-
 }  // namespace
 
 class ValueEntryTest : public QObject {

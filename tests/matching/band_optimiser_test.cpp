@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "bench/matching_designs.h"
 #include "design/evaluation.h"
 #include "matching/band_optimiser.h"
 #include "matching/network_edit.h"
@@ -14,32 +15,6 @@ namespace kestrand {
 namespace {
 
 using Kind = ComponentKind;
-
-// A design whose sweep is the single frequency fMHz, with the load and a network.
-Design AtOneFrequency(double fMHz, Impedance load, const std::vector<Component>& network) {
-  Design design = testing::NewTestDesign();
-  design.lowFrequency = design.highFrequency = fMHz;
-  design.pointCount = 1;
-  design.loadResistance = load.real();
-  design.loadReactance = load.imag();
-  ReplaceNetwork(design, network);
-  return design;
-}
-
-// The L section the synthesis proposes, every value off by the factor.
-std::vector<Component> DetunedLSection(const Design& design, double fHz, Impedance load,
-                                       double factor) {
-  MatchRequest request;
-  request.frequencyHz = fHz;
-  request.load = load;
-  request.forms = {MatchForm::LSection};
-  std::vector<Component> network = SynthesiseMatches(design, request, BandPoints{}).solutions.at(0).components;
-  for (Component& c : network) {
-    c.inductance *= factor;
-    c.capacitance *= factor;
-  }
-  return network;
-}
 
 double WorstAfter(const Design& design, std::span<const VariableValue> variables,
                   const OptimiseResult& result) {
@@ -60,8 +35,7 @@ class ExactAtOneFrequency : public ::testing::TestWithParam<KnownCase> {};
 // finds |gamma| = 0 to far below what any readout prints.
 TEST_P(ExactAtOneFrequency, ReachesAPerfectMatch) {
   const KnownCase& c = GetParam();
-  Design design = AtOneFrequency(500, c.load, {});
-  design = AtOneFrequency(500, c.load, DetunedLSection(design, 500e6, c.load, c.factor));
+  const Design design = bench::DetunedLSection(c.load, c.factor);
   const std::vector<VariableValue> variables = DefaultVariables(design);
   ASSERT_EQ(variables.size(), 2u);
   const OptimiseResult result = OptimiseBand(design, variables, AllSweepPoints(EvaluateSweep(design)));
