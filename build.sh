@@ -52,7 +52,7 @@ case "${1:-run}" in
     # The fuzz targets must keep building; each gets a short run over its seeds.
     build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DKESTRAND_FUZZ=ON -DKESTRAND_TESTS=OFF -DKESTRAND_BENCH=OFF -DKESTRAND_GUI=OFF
-    for target in settings_reader impedance_reader; do
+    for target in settings_reader impedance_reader touchstone_reader; do
       corpus=$(mktemp -d)
       log=$(mktemp)
       cp fuzz/seeds/"$target"/* "$corpus"/

@@ -1,11 +1,12 @@
-// bench/core_bench.cpp: the sweep with all its drawing, its numbers alone, a drag-tuning search,
-// settings files, and the frequency plot's figures and texts of a sweep.
+// bench/core_bench.cpp: the sweep with all its drawing, its numbers alone, the adversarial designs,
+// a drag-tuning search, settings files, and the frequency plot's figures and texts of a sweep.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "adversarial_designs.h"
 #include "app/batch/batch_export.h"
 #include "chart/frequency_plot.h"
 #include "chart/path_drawing.h"
@@ -57,8 +58,7 @@ void BM_HeaviestSweepDiscarded(benchmark::State& state) {
 BENCHMARK(BM_HeaviestSweepDiscarded)->Unit(benchmark::kMicrosecond);
 
 // The sweep as the chart window draws it: every chord's pixels set in an 800 x 800 picture.
-void BM_HeaviestSweepRasterized(benchmark::State& state) {
-  Design design = bench::HeaviestDesign();
+void RasterizeSweeps(benchmark::State& state, Design design) {
   SweepResult sweep;
   PathPoints points;
   const ChartFrame frame = ChartFrameForSize(800, 800);
@@ -68,6 +68,10 @@ void BM_HeaviestSweepRasterized(benchmark::State& state) {
     SweepAndDraw(design, sweep, points, frame, canvas);
     benchmark::DoNotOptimize(pixels.data());
   }
+}
+
+void BM_HeaviestSweepRasterized(benchmark::State& state) {
+  RasterizeSweeps(state, bench::HeaviestDesign());
 }
 BENCHMARK(BM_HeaviestSweepRasterized)->Unit(benchmark::kMicrosecond);
 
@@ -98,6 +102,17 @@ void BM_HeaviestModifiedCopyEvaluation(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HeaviestModifiedCopyEvaluation)->Unit(benchmark::kMicrosecond);
+
+// The designs that cost the most, swept and drawn as the chart window draws them.
+void BM_AdversarialSweepRasterized(benchmark::State& state) {
+  const bench::AdversarialDesign adversarial =
+      bench::AdversarialDesigns()[static_cast<std::size_t>(state.range(0))];
+  RasterizeSweeps(state, adversarial.design);
+  state.SetLabel(adversarial.name);
+}
+BENCHMARK(BM_AdversarialSweepRasterized)
+    ->DenseRange(0, static_cast<int>(bench::AdversarialDesigns().size()) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DragTuningSearch(benchmark::State& state) {
   Design design = bench::HeaviestDesign();

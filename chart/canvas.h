@@ -59,6 +59,13 @@ class Canvas {
   // Text with its top-left corner at (x, y), transparent background.
   virtual void Text(int x, int y, std::string_view text, Color color) = 0;
 
+  // The size in pixels of what can be seen of the drawing, from (0, 0), where the canvas knows it:
+  // a drawing may leave out what lies wholly outside. None means everything may be seen.
+  struct VisibleSize {
+    int width = 0, height = 0;
+  };
+  virtual std::optional<VisibleSize> Visible() const { return std::nullopt; }
+
  protected:
   virtual void ApplyPen(Pen) {}
 
@@ -67,7 +74,7 @@ class Canvas {
 };
 
 // A canvas that draws nothing: what a drawing costs without its pixels.
-class NullCanvas final : public Canvas {
+class NullCanvas : public Canvas {
  public:
   void MoveTo(int, int) override {}
   void LineTo(int, int) override {}

@@ -24,4 +24,8 @@ Color QCurveColor(std::int16_t scheme) {
   return IsLightChart(scheme) ? Color::Magenta : Color::LightCyan;
 }
 
+Color LoadLocusColor(std::int16_t scheme) {
+  return IsLightChart(scheme) ? Color::DarkGray : Color::LightGray;
+}
+
 }  // namespace kestrand

@@ -24,4 +24,7 @@ Color AdmittanceUnderlayColor(std::int16_t scheme);
 Color VswrCircleColor(std::int16_t scheme);
 Color QCurveColor(std::int16_t scheme);
 
+// The measured load's locus: grey, apart from every path colour.
+Color LoadLocusColor(std::int16_t scheme);
+
 }  // namespace kestrand

@@ -28,6 +28,11 @@ struct ChartRegion {
 // 16-bit range and a NaN lands on the centre, so no input is undefined behaviour.
 ChartPoint MapToChart(Impedance z, double z0, const ChartFrame& frame);
 
+// The two halves of MapToChart: the reflection coefficient (z - z0) / (z + z0), and its chart
+// point.
+Impedance ReflectionOf(Impedance z, double z0);
+ChartPoint ReflectionToChart(Impedance gamma, const ChartFrame& frame);
+
 // Recomputes radius and centre for the window region: radius = side / 2 - 5 with side the smaller
 // of width and height, centre in the middle. Returns true when the saved grid picture no longer
 // fits (the radius moved by more than 0.0001 or the centre differs from rememberedCenter, which is

@@ -1,7 +1,9 @@
 // chart/path.cpp: segments and arcs on the chart, and the drawing of a lumped step's trace.
 #include "chart/path.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "design/angles.h"
 
@@ -54,10 +56,12 @@ class RunningAngle {
   int sinceExact_ = 0;
 };
 
-void DrawPolyline(Canvas& canvas, double cx, double cy, double a, double e, double step,
-                  double rx, double ry) {
+// The polyline of an arc from angle a towards e in chords of `step`, at most `points` points (the
+// first a move-to), ending where the arc ends.
+void RunPolyline(Canvas& canvas, double cx, double cy, double a, double e, double step, double rx,
+                 double ry, long long points) {
   RunningAngle angle(a, step);
-  for (long long point = 0; point <= static_cast<long long>(kMaxArcChords) + 2; ++point) {
+  for (long long point = 0; point < points; ++point) {
     const int x = SaturateToPixel(angle.cos() * rx + cx + 0.5);
     const int y = SaturateToPixel(cy - angle.sin() * ry + 0.5);
     if (point == 0) {
@@ -83,6 +87,95 @@ void DrawPolyline(Canvas& canvas, double cx, double cy, double a, double e, doub
     }
     if (!(a > drawn)) return;  // so large an angle that the step no longer moves it
     if (!(a <= e)) return;
+  }
+}
+
+constexpr double kTwoPi = 6.283185307179586;
+
+// The stretches of angle, within [0, 2 pi), where the circle of centre (cx, cy) and radius r lies
+// in the rectangle [-margin, width - 1 + margin] x [-margin, height - 1 + margin]; at most eight.
+struct AngleStretch {
+  double from, to;
+};
+std::vector<AngleStretch> StretchesInside(double cx, double cy, double r, double width,
+                                          double height, double margin) {
+  const double left = -margin, right = width - 1 + margin;
+  const double top = -margin, bottom = height - 1 + margin;
+  auto inside = [&](double angle) {
+    const double x = cx + r * std::cos(angle), y = cy - r * std::sin(angle);
+    return x >= left && x <= right && y >= top && y <= bottom;
+  };
+  std::vector<double> cuts = {0.0, kTwoPi};
+  auto cut = [&](double angle) {
+    angle = std::fmod(angle, kTwoPi);
+    if (angle < 0) angle += kTwoPi;
+    cuts.push_back(angle);
+  };
+  for (const double x : {left, right}) {
+    const double c = (x - cx) / r;
+    if (std::fabs(c) <= 1) {
+      cut(std::acos(c));
+      cut(-std::acos(c));
+    }
+  }
+  for (const double y : {top, bottom}) {
+    const double sn = (cy - y) / r;
+    if (std::fabs(sn) <= 1) {
+      cut(std::asin(sn));
+      cut(3.141592653589793 - std::asin(sn));
+    }
+  }
+  std::sort(cuts.begin(), cuts.end());
+  std::vector<AngleStretch> stretches;
+  for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+    if (!(cuts[i + 1] > cuts[i]) || !inside((cuts[i] + cuts[i + 1]) / 2)) continue;
+    if (!stretches.empty() && stretches.back().to >= cuts[i]) {
+      stretches.back().to = cuts[i + 1];
+    } else {
+      stretches.push_back({cuts[i], cuts[i + 1]});
+    }
+  }
+  return stretches;
+}
+
+// Whether an arc of this many chords is longer than anything the picture can hold, so that most
+// of it lies outside and the chords there need not be computed one by one.
+bool WorthClipping(double chords, const Canvas::VisibleSize& visible) {
+  return chords > visible.width + visible.height;
+}
+
+// The arc from a to e (radians) in chords of step; an arc far longer than the picture only where
+// it can be seen, each stretch from the chord before it comes into sight to the chord after.
+void DrawPolyline(Canvas& canvas, double cx, double cy, double a, double e, double step,
+                  double rx, double ry) {
+  const long long allPoints = static_cast<long long>(kMaxArcChords) + 3;
+  const std::optional<Canvas::VisibleSize> visible = canvas.Visible();
+  const double chords = (e - a) / step;
+  if (!visible || rx != ry || !WorthClipping(chords, *visible)) {
+    RunPolyline(canvas, cx, cy, a, e, step, rx, ry, allPoints);
+    return;
+  }
+  // A chord lies within its sagitta of the circle; the pen and rounding add a few pixels.
+  const double sagitta = rx * (1 - std::cos(step / 2));
+  const double margin = 4 + canvas.pen().width + (std::isfinite(sagitta) ? sagitta : 0);
+  const std::vector<AngleStretch> stretches =
+      StretchesInside(cx, cy, rx, visible->width, visible->height, margin);
+  const double turns = std::floor(a / kTwoPi);
+  long long drawnUpTo = -1;  // the last chord index drawn
+  for (double k = turns; k * kTwoPi <= e; ++k) {
+    for (const AngleStretch& stretch : stretches) {
+      const double from = std::max(a, stretch.from + k * kTwoPi);
+      const double to = std::min(e, stretch.to + k * kTwoPi);
+      if (!(from <= to)) continue;
+      // A stretch that goes on from the last one starts on the point that one ended on.
+      const long long first =
+          std::max(drawnUpTo, std::max(0LL, static_cast<long long>(std::floor((from - a) / step)) - 1));
+      const long long last = static_cast<long long>(std::ceil((to - a) / step)) + 1;
+      if (last <= first) continue;
+      RunPolyline(canvas, cx, cy, a + static_cast<double>(first) * step, e, step, rx, ry,
+                  last - first + 1);
+      drawnUpTo = last;
+    }
   }
 }
 
@@ -121,6 +214,17 @@ void DrawArc(Canvas& canvas, const ChartFrame& frame, double cx, double cy, doub
     DrawPolyline(canvas, cx, cy, a, e, step, rx, ry);
   }
   if (palette) canvas.SetPen(previousPen);
+}
+
+void DrawCircle(Canvas& canvas, const ChartFrame& frame, double cx, double cy, double radius) {
+  constexpr double kSagittaPixels = 0.25;
+  constexpr double kFewestChords = 8;
+  if (!(std::isfinite(radius) && radius > 0 && std::isfinite(cx) && std::isfinite(cy))) return;
+  double step = radius > kSagittaPixels ? 2 * std::acos(1 - kSagittaPixels / radius) : kTwoPi;
+  step = std::min(step, kTwoPi / kFewestChords);
+  if (!(step > 0)) return;
+  if (kTwoPi / step > kMaxArcChords) step = kTwoPi / kMaxArcChords;
+  DrawPolyline(canvas, cx - frame.left, cy - frame.top, 0.0, kTwoPi, step, radius, radius);
 }
 
 void DrawTrace(Canvas& canvas, const ChartFrame& frame, const Trace& trace, ChartPoint prev,

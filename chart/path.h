@@ -35,6 +35,10 @@ void DrawArc(Canvas& canvas, const ChartFrame& frame, double cx, double cy, doub
              double toDegrees, double rx, double ry, std::optional<Color> palette,
              bool asEllipse);
 
+// A whole circle of centre (cx, cy) and radius (chart coordinates) with the pen in force, as
+// chords that stay within a quarter pixel of it.
+void DrawCircle(Canvas& canvas, const ChartFrame& frame, double cx, double cy, double radius);
+
 // Draws a lumped step's trace from prev to cur with the pen in force.
 void DrawTrace(Canvas& canvas, const ChartFrame& frame, const Trace& trace, ChartPoint prev,
                ChartPoint cur);

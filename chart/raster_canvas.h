@@ -24,6 +24,7 @@ class RasterCanvas final : public Canvas {
   void Rectangle(int left, int top, int right, int bottom) override;
   void FillRectangle(int left, int top, int right, int bottom, Rgb color) override;
   void Text(int, int, std::string_view, Color) override {}
+  std::optional<VisibleSize> Visible() const override { return VisibleSize{width_, height_}; }
 
  protected:
   void ApplyPen(Pen pen) override;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "design/evaluation.h"
 #include "design/point_figures.h"
 #include "design/transform.h"
 #include "design/units.h"
@@ -118,15 +119,26 @@ double BestConstantMagnitude(const LoadModelFit& fit, double omegaLow, double om
   return 1.0;
 }
 
-std::vector<Impedance> BandLoads(const Design& design, const TargetBand& band) {
-  if (design.useComplexLoad != 0) {
-    // The table is interpolated in the design's frequency unit, as the sweep asks for it.
-    const double perUnit = std::pow(10.0, 3.0 * design.frequencyUnit);
-    return InterpolateComplexLoad(design, band.lowHz / perUnit, band.highHz / perUnit,
-                                  kBandLoadSamples);
+namespace {
+
+// The frequencies of the samples: kBandLoadSamples evenly spaced over the band, edges included.
+std::vector<double> BandFrequencies(const TargetBand& band) {
+  std::vector<double> frequencies(kBandLoadSamples);
+  for (std::size_t i = 0; i < frequencies.size(); ++i) {
+    const double along = frequencies.size() > 1 ? static_cast<double>(i) / (frequencies.size() - 1) : 0.5;
+    frequencies[i] = band.lowHz + (band.highHz - band.lowHz) * along;
   }
-  return std::vector<Impedance>(kBandLoadSamples,
-                                Impedance(design.loadResistance, design.loadReactance));
+  return frequencies;
+}
+
+}  // namespace
+
+std::vector<Impedance> BandLoads(const Design& design, const TargetBand& band) {
+  // The table is interpolated in the design's frequency unit, as the sweep asks for it.
+  const double perUnit = std::pow(10.0, 3.0 * design.frequencyUnit);
+  std::vector<Impedance> loads(kBandLoadSamples);
+  DesignLoads(design, band.lowHz / perUnit, band.highHz / perUnit, BandFrequencies(band), loads);
+  return loads;
 }
 
 BodeFanoLimit BodeFanoForBand(const Design& design, const TargetBand& band) {
@@ -134,11 +146,8 @@ BodeFanoLimit BodeFanoForBand(const Design& design, const TargetBand& band) {
   limit.centreHz = (band.lowHz + band.highHz) / 2.0;
   if (!IsUsableBand(band)) return limit;
   const std::vector<Impedance> loads = BandLoads(design, band);
-  std::vector<double> omegas(loads.size());
-  for (std::size_t i = 0; i < omegas.size(); ++i) {
-    const double along = omegas.size() > 1 ? static_cast<double>(i) / (omegas.size() - 1) : 0.5;
-    omegas[i] = Omega(band.lowHz + (band.highHz - band.lowHz) * along);
-  }
+  std::vector<double> omegas = BandFrequencies(band);
+  for (double& omega : omegas) omega = Omega(omega);
   limit.fit = FitLoadModel(omegas, loads, omegas.size() / 2);
   limit.bestMagnitude = BestConstantMagnitude(limit.fit, Omega(band.lowHz), Omega(band.highHz));
   return limit;

@@ -62,7 +62,8 @@ struct BodeFanoLimit {
 inline constexpr int kBandLoadSamples = 9;
 
 // The design's load at kBandLoadSamples frequencies evenly spaced over a usable band, edges
-// included: the fixed load, or the complex-load table interpolated as the sweep does.
+// included, as a sweep over the band takes it (DesignLoads): the fixed load, the complex-load table
+// interpolated as the sweep does, or the Touchstone load in force.
 std::vector<Impedance> BandLoads(const Design& design, const TargetBand& band);
 
 // The limit for the design's load over a usable band.

@@ -4,6 +4,7 @@
 #include <locale.h>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdarg>
@@ -98,14 +99,17 @@ std::optional<int> ScanInt(std::string_view text, std::size_t& position) {
   return static_cast<int>(value);
 }
 
-std::optional<double> LeadingNumber(std::string_view text) {
-  auto digitsFrom = [text](std::size_t at) {
-    while (at < text.size() && IsDigit(text[at])) ++at;
-    return at;
+namespace {
+
+// The end of a number in C form at text[at]: a sign, digits with an optional fraction, and an
+// exponent only when it has digits of its own ("1e" and "1e+" end after the 1). at itself when
+// there is no digit in the mantissa.
+std::size_t DecimalNumberEnd(std::string_view text, std::size_t at) {
+  auto digitsFrom = [text](std::size_t from) {
+    while (from < text.size() && IsDigit(text[from])) ++from;
+    return from;
   };
-  std::size_t start = 0;
-  while (start < text.size() && IsSpace(text[start])) ++start;
-  std::size_t at = start;
+  const std::size_t start = at;
   if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
   const std::size_t wholeEnd = digitsFrom(at);
   std::size_t end = wholeEnd;
@@ -115,14 +119,34 @@ std::optional<double> LeadingNumber(std::string_view text) {
     anyDigit = anyDigit || fractionEnd > end + 1;
     end = fractionEnd;
   }
-  if (!anyDigit) return std::nullopt;
-  // An exponent counts only with digits of its own: "1e" and "1e+" are the number 1.
+  if (!anyDigit) return start;
   if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
     std::size_t exponent = end + 1;
     if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
     const std::size_t exponentEnd = digitsFrom(exponent);
     if (exponentEnd > exponent) end = exponentEnd;
   }
+  return end;
+}
+
+}  // namespace
+
+std::optional<double> ReadDecimalNumber(std::string_view text) {
+  if (text.empty() || DecimalNumberEnd(text, 0) != text.size()) return std::nullopt;
+  // from_chars reads the same forms but a leading '+'; it refuses what does not fit a double, which
+  // strtod turns into an infinity or rounds towards zero.
+  const char* first = text.data() + (text.front() == '+' ? 1 : 0);
+  double value = 0.0;
+  if (std::from_chars(first, text.data() + text.size(), value).ec == std::errc()) return value;
+  const std::string terminated(text);
+  return strtod_l(terminated.c_str(), nullptr, CLocale());
+}
+
+std::optional<double> LeadingNumber(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && IsSpace(text[start])) ++start;
+  const std::size_t end = DecimalNumberEnd(text, start);
+  if (end == start) return std::nullopt;
   // The piece holds nothing but the number, so strtod reads all of it and nothing else.
   const std::string piece(text.substr(start, end - start));
   errno = 0;

@@ -20,6 +20,12 @@ std::optional<double> ScanDouble(std::string_view text, std::size_t& position);
 // int saturates.
 std::optional<int> ScanInt(std::string_view text, std::size_t& position);
 
+// Reads the whole of text as one decimal number in C form: an optional sign, digits with an
+// optional point, an optional exponent; nothing else (no white space, hexadecimal, inf or nan).
+// Returns nothing when text is not such a number. A number beyond the range of double gives an
+// infinity of its sign, one below it rounds towards zero.
+std::optional<double> ReadDecimalNumber(std::string_view text);
+
 // The number a field's text holds, in the C locale: after leading blanks, a sign, digits with an
 // optional fraction and an optional exponent ("12", "-.5", "2.2e-9"); whatever follows is
 // ignored ("2.7 pF" gives 2.7, "0x10" gives 0). Nothing when the text does not start with such a

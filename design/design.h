@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 
 namespace kestrand {
 
+inline constexpr double kHertzPerMegahertz = 1e6;  // the complex-load table's frequency unit
+
 struct ComplexLoadRow {
   double frequencyMHz = 0.0;  // always MHz, whatever the frequency unit
   double resistance = 0.0;    // ohms
@@ -22,6 +25,8 @@ struct ComplexLoadRow {
 };
 
 using ComplexLoadTable = std::array<ComplexLoadRow, kComplexLoadRows>;
+
+struct TouchstoneLoad;  // design/measured_load.h
 
 // Working state of Renumber and ChangeKind; not saved.
 struct NumberingCounters {
@@ -63,6 +68,11 @@ struct Design {
   std::int16_t aboutBoxSeen = 0;
   ComplexLoadTable complexLoad{};
   NumberingCounters counters;
+  // The measured load imported from a Touchstone file, the other kind of complex load: in force
+  // while useComplexLoad is set, in place of the table (which then holds it resampled, for where
+  // the file is missing). None: the table is the complex load.
+  std::shared_ptr<const TouchstoneLoad> touchstoneLoad;
+  std::int16_t showLoadLocus = 0;  // draw the Touchstone load's own locus on the chart
   // The band the match must cover and the limit it must keep there, once the user has set them;
   // a design without them saves no trace of either.
   std::optional<TargetBand> targetBand;

@@ -6,6 +6,7 @@
 
 #include "design/complex_math.h"
 #include "design/floors.h"
+#include "design/measured_load.h"
 #include "design/repairs.h"
 #include "design/units.h"
 
@@ -100,17 +101,26 @@ int SweepPointCount(const Design& design) {
   return n < 1.0 ? 0 : static_cast<int>(n);
 }
 
+void DesignLoads(const Design& design, double fLow, double fHigh,
+                 std::span<const double> frequenciesHz, std::span<Impedance> loads) {
+  if (const TouchstoneLoad* measured = TouchstoneLoadInForce(design)) {
+    MeasuredLoadsAt(measured->load, frequenciesHz, loads);
+  } else if (design.useComplexLoad != 0) {
+    InterpolateComplexLoad(design, fLow, fHigh, loads);
+  } else {
+    std::fill(loads.begin(), loads.end(), FixedLoad(design));
+  }
+}
+
 void EvaluateSweep(const Design& design, SweepResult& result) {
   const int count = SweepPointCount(design);
   Reserve(result, count);
   result.pointCount = count;
   FillFrequencies(design, count, result);
-  const std::span<Impedance> loads(result.load.data(), static_cast<std::size_t>(count));
-  if (design.useComplexLoad != 0) {
-    InterpolateComplexLoad(design, design.lowFrequency, design.highFrequency, loads);
-  } else {
-    std::fill(loads.begin(), loads.end(), FixedLoad(design));
-  }
+  const auto points = static_cast<std::size_t>(count);
+  DesignLoads(design, design.lowFrequency, design.highFrequency,
+              std::span<const double>(result.frequencyHz.data(), points),
+              std::span<Impedance>(result.load.data(), points));
   EvaluatePoints(design, result);
 }
 
@@ -145,7 +155,7 @@ void RunSweep(Design& design, SweepResult& result) {
 }
 
 Impedance EvaluateForTuning(const Design& design, double frequencyHz, Impedance load, int slot) {
-  const PreparedNetwork network = PrepareNetwork(design, true);
+  const PreparedNetwork network = PrepareNetwork(design, true, slot);
   Impedance z = load;
   for (int i = LastSlot(design); i >= std::max(slot, 0); --i) {
     z = TuningStep(network[static_cast<std::size_t>(i)], TuningFloored(z), frequencyHz);

@@ -43,11 +43,19 @@ double WholePointCount(const Design& design);
 // How many points a sweep of the design has: WholePointCount, none when that is below 1.
 int SweepPointCount(const Design& design);
 
+// The design's own load at the points of a sweep from fLow to fHigh (in the design's frequency
+// unit) whose frequencies in hertz are frequenciesHz: the Touchstone load at each frequency while
+// it is in force (TouchstoneLoadInForce), its end values held outside its range; the complex-load
+// table interpolated over fLow..fHigh at frequenciesHz.size() points while useComplexLoad is set
+// without one; else the fixed load. loads has the size of frequenciesHz. Whatever evaluates the
+// design with its own load takes the load from here.
+void DesignLoads(const Design& design, double fLow, double fHigh,
+                 std::span<const double> frequenciesHz, std::span<Impedance> loads);
+
 // Evaluates the network at every sweep point: the frequencies run from lowFrequency upwards by
 // equal steps, accumulated (so late points may drift in the last digit), in the design's frequency
-// unit; the load is the interpolated complex-load table while useComplexLoad is set, else the
-// fixed load. The design is read only: every value below its floor acts at its floor, as if
-// RepairForSweep had run.
+// unit; the load is the design's own (DesignLoads). The design is read only: every value below its
+// floor acts at its floor, as if RepairForSweep had run.
 void EvaluateSweep(const Design& design, SweepResult& result);
 
 // The same with the load at each point given: loads[k] for point k, the fixed load where loads

@@ -110,21 +110,23 @@ LineParameters ComputeLineParameters(const Design& design, const Component& line
   return LineAt(PrepareLine(line, UnitScale(design.frequencyUnit)), frequencyHz);
 }
 
-Impedance LineResult(const LineParameters& p, Impedance zl) {
-  Impedance z = zl;
+LineElement LineElementOf(const LineParameters& p) {
+  LineElement e;
+  if (p.unchanged) return e;
+  e.form = LineElement::Form::None;
+  e.zo = p.zo;
   const double l = p.length;
   if (p.kind == Kind::SeriesLine) {
     const Impedance gamma(p.alpha, p.beta);
-    const Impedance t =
-        MagnitudeAbove(gamma * l, kLineLargeArgument) ? Impedance(1.0, 0.0) : ComplexTanh(gamma * l);
-    z = SeriesLineInput(p.zo, zl, t);
+    e.form = LineElement::Form::Series;
+    e.propagation = gamma * l;
+    e.matched = MagnitudeAbove(e.propagation, kLineLargeArgument);
+    e.tanh = e.matched ? Impedance(1.0, 0.0) : ComplexTanh(e.propagation);
   } else if (p.kind == Kind::ShortedStub) {
     const Impedance gamma(p.alpha, p.flooredBeta);
-    if (MagnitudeAbove(gamma * l, kLineLargeArgument)) {
-      z = ParallelZ(Impedance(p.zo, 0.0), zl);
-    } else {
-      z = ParallelZ(p.zo * ComplexTanh(gamma * l), zl);
-    }
+    e.form = LineElement::Form::Shunt;
+    e.stubImpedance = MagnitudeAbove(gamma * l, kLineLargeArgument) ? Impedance(p.zo, 0.0)
+                                                                     : p.zo * ComplexTanh(gamma * l);
   } else {
     // The open stub is evaluated at the capped length, so its result turns with the trace.
     const double xc = PartialLength(p.theta, p.omega);
@@ -133,12 +135,26 @@ Impedance LineResult(const LineParameters& p, Impedance zl) {
       Impedance t = MagnitudeAbove(gamma * l, kOpenStubLargeArgument) ? Impedance(1.0, 0.0)
                                                                       : ComplexTanh(gamma * xc);
       if (MagnitudeBelow(t, kImpedanceFloor)) t = Impedance(kImpedanceFloor, 0.0);
-      z = ParallelZ(p.zo / t, zl);
+      e.form = LineElement::Form::Shunt;
+      e.stubImpedance = p.zo / t;
     }
+  }
+  return e;
+}
+
+Impedance LineResult(const LineParameters& p, Impedance zl) {
+  const LineElement e = LineElementOf(p);
+  Impedance z = zl;
+  if (e.form == LineElement::Form::Series) {
+    z = SeriesLineInput(e.zo, zl, e.tanh);
+  } else if (e.form == LineElement::Form::Shunt) {
+    z = ParallelZ(e.stubImpedance, zl);
   }
   FloorRealPart(z);
   return z;
 }
+
+double LengthAt(const LineParameters& p, double tDegrees) { return PartialLength(tDegrees, p.omega); }
 
 Impedance SeriesLineAt(const LineParameters& p, Impedance zl, double tDegrees) {
   const Impedance gamma(p.alpha, p.beta);

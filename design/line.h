@@ -45,10 +45,31 @@ LineParameters LineAt(const LineConstants& line, double frequencyHz);
 // LineAt(PrepareLine(line, UnitScale(design.frequencyUnit)), frequencyHz).
 LineParameters ComputeLineParameters(const Design& design, const Component& line, double frequencyHz);
 
+// What a line is as an element of the network at one frequency point, with the constants and
+// floors of its full-length result: a series line of characteristic impedance zo and propagation
+// gamma x l (with tanh of it, or 1 where the line is taken as matched, |gamma x l| > 1e10), a stub
+// in shunt of impedance stubImpedance, or nothing: Unchanged for a shorted stub of exactly 90
+// degrees, whose step ends at once, None for an open stub too short to count, whose result only
+// floors the real part.
+struct LineElement {
+  enum class Form { Unchanged, None, Series, Shunt };
+  Form form = Form::Unchanged;
+  double zo = 0.0;
+  Impedance propagation;    // series line: gamma x l
+  Impedance tanh;           // series line: tanh(gamma x l), 1 when matched
+  bool matched = false;     // series line: |gamma x l| beyond 1e10
+  Impedance stubImpedance;  // stubs
+};
+
+LineElement LineElementOf(const LineParameters& line);
+
 // The impedance after the line at its full length (the open stub at its capped length), real part
 // floored, on the load-side impedance zl (already through the entry floor). Not for a shorted stub
 // that is unchanged.
 Impedance LineResult(const LineParameters& line, Impedance zl);
+
+// The physical length, in metres, of tDegrees of the line at the point's frequency.
+double LengthAt(const LineParameters& line, double tDegrees);
 
 // The impedances the traces pass through, real part floored. The series line of tDegrees on zl;
 // the shorted stub of tDegrees with the attenuation constant a in parallel with zl; the open stub

@@ -2,6 +2,7 @@
 // combination, and the load at every sweep point.
 #include "design/transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -11,9 +12,6 @@
 #include "design/units.h"
 
 namespace kestrand {
-
-double AngularFrequency(double frequencyHz) { return frequencyHz * (2.0 * kPi); }
-
 namespace {
 
 using Kind = ComponentKind;
@@ -27,20 +25,18 @@ Impedance Lumped(const PreparedComponent& c, Impedance z, double omega, bool* tr
   const Impedance j(0.0, 1.0);
   *traced = true;
   if constexpr (K == Kind::SeriesInductor) {
-    const double x = omega * c.henries;
+    const double x = InductorReactance(c, omega);
     return z + j * x;
   } else if constexpr (K == Kind::ShuntInductor) {
-    const double xl = omega * c.henries;
+    const double xl = InductorReactance(c, omega);
     Impedance s = z + j * xl;
     if (MagnitudeBelow(s, kTightSumFloor)) s = Impedance(kTightSumFloor, 0.0);
     return (z * (j * xl)) / s;
   } else if constexpr (K == Kind::SeriesCapacitor) {
-    double b = omega * c.farads;
-    if (std::fabs(b) < kImpedanceFloor) b = kImpedanceFloor;
+    const double b = CapacitorSusceptance(c, omega);
     return z + j * (-1.0 / b);
   } else if constexpr (K == Kind::ShuntCapacitor) {
-    double b = omega * c.farads;
-    if (std::fabs(b) < kImpedanceFloor) b = kImpedanceFloor;
+    const double b = CapacitorSusceptance(c, omega);
     const Impedance zc = j * (-1.0 / b);
     Impedance s = z + zc;
     if (MagnitudeBelow(s, kImpedanceFloor)) s = Impedance(kImpedanceFloor, 0.0);
@@ -53,22 +49,19 @@ Impedance Lumped(const PreparedComponent& c, Impedance z, double omega, bool* tr
     return (c.resistance * z) / s;
   } else {
     static_assert(K == Kind::SeriesParallelLC || K == Kind::ShuntSeriesLC);
-    const double xl = omega * c.henries;
-    const double wc = omega * c.farads;
-    const double xc = wc != 0.0 ? -1.0 / wc : 0.0;
-    const bool capacitorOpen = wc == 0.0 || !std::isfinite(xc);
+    const LCPairReactances pair = LCPairAt(c, omega);
     if constexpr (K == Kind::SeriesParallelLC) {
-      if (capacitorOpen) {
+      if (pair.capacitorOpen) {
         *traced = false;
-        return z + j * xl;
+        return z + j * pair.xl;
       }
-      return z + ParallelZ(j * xl, j * xc);
+      return z + ParallelZ(j * pair.xl, j * pair.xc);
     } else {
-      if (capacitorOpen) {
+      if (pair.capacitorOpen) {
         *traced = false;
         return z;
       }
-      const Impedance zs = j * xc + j * xl;
+      const Impedance zs = j * pair.xc + j * pair.xl;
       return ParallelZ(zs, z);
     }
   }
@@ -125,6 +118,24 @@ decltype(auto) WithKind(Kind kind, F&& f) {
 }
 
 }  // namespace
+
+double AngularFrequency(double frequencyHz) { return frequencyHz * (2.0 * kPi); }
+
+double InductorReactance(const PreparedComponent& c, double omega) { return omega * c.henries; }
+
+double CapacitorSusceptance(const PreparedComponent& c, double omega) {
+  const double b = omega * c.farads;
+  return std::fabs(b) < kImpedanceFloor ? kImpedanceFloor : b;
+}
+
+LCPairReactances LCPairAt(const PreparedComponent& c, double omega) {
+  LCPairReactances pair;
+  pair.xl = InductorReactance(c, omega);
+  const double wc = omega * c.farads;
+  pair.xc = wc != 0.0 ? -1.0 / wc : 0.0;
+  pair.capacitorOpen = wc == 0.0 || !std::isfinite(pair.xc);
+  return pair;
+}
 
 Impedance ParallelZ(Impedance a, Impedance b) {
   const Impedance s = a + b;
@@ -188,10 +199,11 @@ PreparedComponent PrepareComponent(const Design& design, const Component& compon
   return Prepare(ScalesOf(design), component, forTuning);
 }
 
-PreparedNetwork PrepareNetwork(const Design& design, bool forTuning) {
+PreparedNetwork PrepareNetwork(const Design& design, bool forTuning, int fromSlot) {
   const UnitScales scales = ScalesOf(design);
   PreparedNetwork network;
-  for (std::size_t slot = 0; slot < network.size(); ++slot)
+  for (std::size_t slot = static_cast<std::size_t>(std::max(fromSlot, 0)); slot < network.size();
+       ++slot)
     network[slot] = Prepare(scales, design.components[slot], forTuning);
   return network;
 }

@@ -16,9 +16,6 @@ namespace kestrand {
 // 1e12 + j1e12 (an open circuit).
 Impedance ParallelZ(Impedance a, Impedance b);
 
-// omega = f x (2 pi), with the program's pi.
-double AngularFrequency(double frequencyHz);
-
 // Kinds 1..6, 12 and 13: the ones whose step is a formula of omega.
 bool IsLumpedKind(ComponentKind kind);
 
@@ -46,14 +43,33 @@ struct PreparedComponent {
   LineConstants line;       // kinds 7, 8 and 9
 };
 
+// omega = f x (2 pi), with the program's pi.
+double AngularFrequency(double frequencyHz);
+
+// The element values of the lumped kinds at omega, as their steps take them. The reactance omega L
+// of an inductor (kinds 1, 2); the susceptance omega C of a capacitor (kinds 3, 4), floored at
+// 1e-6 S so that no capacitor is more than 1e6 ohm.
+double InductorReactance(const PreparedComponent& c, double omega);
+double CapacitorSusceptance(const PreparedComponent& c, double omega);
+
+// The two reactances of an L-C pair (kinds 12, 13) at omega: omega L and -1 / (omega C), the
+// latter with no floor. At 0 Hz the capacitor is open: capacitorOpen is set and xc is 0.
+struct LCPairReactances {
+  double xl = 0.0;
+  double xc = 0.0;
+  bool capacitorOpen = false;
+};
+LCPairReactances LCPairAt(const PreparedComponent& c, double omega);
+
 // The component prepared for the design's units. With forTuning, the attenuation of series lines
 // and shorted stubs is raised to the value floor as well, as drag tuning evaluates them.
 PreparedComponent PrepareComponent(const Design& design, const Component& component,
                                    bool forTuning = false);
 
-// Every slot of the design prepared, the unit scales computed once.
+// Every slot from fromSlot on prepared, the unit scales computed once; the slots before fromSlot
+// are left as a default PreparedComponent.
 using PreparedNetwork = std::array<PreparedComponent, kSlotCount>;
-PreparedNetwork PrepareNetwork(const Design& design, bool forTuning = false);
+PreparedNetwork PrepareNetwork(const Design& design, bool forTuning = false, int fromSlot = 0);
 
 // The sweep's step of the component on the running impedance z at frequencyHz (omega = f x 2 pi):
 // z enters through the entry floor (a magnitude below 1e-6 becomes 1e-6 + j0), the kind's rule

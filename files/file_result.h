@@ -6,7 +6,9 @@
 namespace kestrand {
 
 // A failure carries the program's own message and caption ("FILE ERROR", "ERROR"); the windows show
-// them in a message box, batch mode writes the message to standard error.
+// them in a message box, batch mode writes the message to standard error. A success may carry a
+// message too, with its caption ("WARNING"): what the user must know of a file that was read all
+// the same.
 struct FileResult {
   bool ok = true;
   std::string message;

@@ -2,8 +2,6 @@
 // any machine.
 #include "files/impedance_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "files/atomic_write.h"
+#include "files/file_bytes.h"
 
 namespace kestrand {
 namespace {
@@ -47,13 +46,8 @@ enum class Fill { Full, Short, CannotRead };
 
 // Reads the first kFileSize bytes of a regular file; whatever follows them is not looked at.
 Fill ReadHead(const std::string& name, FileBytes& bytes) {
-  const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = OpenRegularFile(name);
   if (fd < 0) return Fill::CannotRead;
-  struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    return Fill::CannotRead;
-  }
   std::size_t have = 0;
   while (have < bytes.size()) {
     const ssize_t got = read(fd, bytes.data() + have, bytes.size() - have);

@@ -5,13 +5,15 @@
 #include <cmath>
 
 #include "files/band_settings.h"
+#include "files/touchstone_settings.h"
 
 namespace kestrand {
 namespace {
 
 // Every feature that keeps data in the section; a feature adds its entry here.
 const std::vector<SettingsExtension>& Features() {
-  static const std::vector<SettingsExtension> features = {BandSettingsExtension()};
+  static const std::vector<SettingsExtension> features = {BandSettingsExtension(),
+                                                         TouchstoneSettingsExtension()};
   return features;
 }
 

@@ -2,12 +2,9 @@
 // damaged file from reaching the design.
 #include "files/settings_file.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +13,9 @@
 #include "design/c_format.h"
 #include "design/saturation.h"
 #include "files/atomic_write.h"
+#include "files/file_bytes.h"
 #include "files/settings_extensions.h"
+#include "files/touchstone_settings.h"
 
 namespace kestrand {
 namespace {
@@ -138,38 +137,6 @@ void ReadBody(FieldReader& in, Design& d) {
   in.Int(d.aboutBoxSeen);
 }
 
-enum class Slurp { Read, CannotRead, TooLarge };
-
-// The bytes of a regular file. A directory, a device or a pipe cannot be read; a pipe is opened
-// without waiting for a writer.
-Slurp ReadWholeFile(const std::string& name, std::string& bytes) {
-  const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return Slurp::CannotRead;
-  struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    return Slurp::CannotRead;
-  }
-  bytes.clear();
-  char buffer[8192];
-  for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      close(fd);
-      return Slurp::CannotRead;
-    }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
-    if (bytes.size() > kMaxSettingsBytes) {
-      close(fd);
-      return Slurp::TooLarge;
-    }
-  }
-  close(fd);
-  return Slurp::Read;
-}
-
 std::string ParentDirectory(const std::string& name) {
   const std::size_t slash = name.find_last_of('/');
   if (slash == std::string::npos) return {};
@@ -265,10 +232,10 @@ FileResult WriteSettings(const Design& design, std::string_view path, bool defau
 FileResult ReadSettings(Design& design, std::string_view path, bool defaultFile) {
   const std::string name = SettingsFileName(path, defaultFile, true);
   std::string bytes;
-  switch (ReadWholeFile(name, bytes)) {
-    case Slurp::CannotRead: return FileFailure("Error Reading " + name + ".", kFileErrorCaption);
-    case Slurp::TooLarge: return NotValid();
-    case Slurp::Read: break;
+  switch (ReadFileBytes(name, kMaxSettingsBytes, bytes)) {
+    case FileBytesResult::CannotRead: return FileFailure("Error Reading " + name + ".", kFileErrorCaption);
+    case FileBytesResult::TooLarge: return NotValid();
+    case FileBytesResult::Read: break;
   }
   const std::string_view text(bytes);
   if (!text.starts_with(kVersionTag)) return NotValid();
@@ -284,9 +251,10 @@ FileResult ReadSettings(Design& design, std::string_view path, bool defaultFile)
   ReadBody(in, read);
   if (in.invalid()) return NotValid();
   ReadExtensions(text.substr(in.position()), read);
+  const FileResult reopened = ReopenTouchstoneLoad(read);
   read.selectedSlot = 0;
   design = std::move(read);
-  return {};
+  return reopened;
 }
 
 }  // namespace kestrand

@@ -39,7 +39,8 @@ FileResult WriteSettings(const Design& design, std::string_view path, bool defau
 // either failure design is unchanged. A file cut short or holding text where a number belongs is
 // read up to there and the later fields keep their values; a number that is not finite leaves
 // its field as it was, a point count above 50 is read as 50. The extension section is read when
-// the whole layout before it was.
+// the whole layout before it was. A design with a Touchstone load reads its file again
+// (ReopenTouchstoneLoad): where it has gone or changed, the read succeeds with that message.
 FileResult ReadSettings(Design& design, std::string_view path, bool defaultFile);
 
 }  // namespace kestrand

@@ -4,7 +4,7 @@
 #include "design/c_format.h"
 #include "design/point_figures.h"
 #include "design/units.h"
-#include "files/atomic_write.h"
+#include "files/export_file.h"
 
 namespace kestrand {
 
@@ -26,10 +26,7 @@ std::string TableExportText(const Design& design, const SweepResult& sweep) {
 }
 
 FileResult WriteTableExport(std::string_view text, std::string_view path) {
-  if (!WriteFileAtomically(path, text)) {
-    return FileFailure("There was an error creating the file.", "ERROR");
-  }
-  return {};
+  return WriteExportFile(text, path);
 }
 
 }  // namespace kestrand

@@ -2,21 +2,22 @@
 #include "matching/match_load.h"
 
 #include "design/band.h"
-#include "design/transform.h"
+#include "design/evaluation.h"
+#include "design/measured_load.h"
 #include "design/units.h"
 
 namespace kestrand {
 
 Impedance DesignLoadAt(const Design& design, double frequencyHz) {
-  if (design.useComplexLoad == 0) return Impedance(design.loadResistance, design.loadReactance);
-  // One point from fLow to fLow is the table at fLow, in the design's frequency unit.
+  // A sweep of one point from f to f: the complex-load table at f, in the design's frequency unit.
   const double f = frequencyHz / UnitScale(design.frequencyUnit);
   Impedance load;
-  InterpolateComplexLoad(design, f, f, std::span<Impedance>(&load, 1));
+  DesignLoads(design, f, f, std::span<const double>(&frequencyHz, 1), std::span<Impedance>(&load, 1));
   return load;
 }
 
 std::string_view LoadSourceName(const Design& design) {
+  if (TouchstoneLoadInForce(design)) return "Touchstone load";
   return design.useComplexLoad != 0 ? "complex-load table" : "fixed load";
 }
 

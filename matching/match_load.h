@@ -7,11 +7,12 @@
 
 namespace kestrand {
 
-// The load the design's network sees at frequencyHz: the complex-load table interpolated as the
-// sweep interpolates it while useComplexLoad is set, else the fixed load.
+// The load the design's network sees at frequencyHz, as a sweep takes it (DesignLoads): the
+// Touchstone load while it is in force, else the complex-load table interpolated while
+// useComplexLoad is set, else the fixed load.
 Impedance DesignLoadAt(const Design& design, double frequencyHz);
 
-// What the load is: "complex-load table" or "fixed load".
+// What the load is: "Touchstone load", "complex-load table" or "fixed load".
 std::string_view LoadSourceName(const Design& design);
 
 // Where a match is proposed until the user asks for another frequency, in hertz: the middle of

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <clocale>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -42,6 +43,15 @@ BatchRun RunBatch(const std::string& arguments) {
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 std::string TestDataPath(const std::string& name) { return std::string(KESTRAND_TEST_DATA) + "/" + name; }
+
+bool UseDecimalCommaLocale() {
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8",
+                           "nl_NL.UTF-8", "es_ES.UTF-8", "ru_RU.UTF-8"}) {
+    if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') return true;
+  }
+  std::setlocale(LC_ALL, "C");
+  return false;
+}
 
 Design NewTestDesign() {
   Design design;

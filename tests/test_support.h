@@ -30,6 +30,10 @@ std::string TestDataPath(const std::string& name);
 // A new design: NewDesign on the start values, sweep 1..2 MHz in 2 points, Z0 and load 50 ohm.
 Design NewTestDesign();
 
+// Switches the process to a locale that writes decimal commas, if the machine has one; otherwise
+// leaves it in the C locale and returns false. The caller switches back with setlocale(LC_ALL, "C").
+bool UseDecimalCommaLocale();
+
 // Appends a component of the given kind with default values before the NetworkEnd slot.
 void AppendForTest(Design& design, ComponentKind kind);
 

@@ -1,6 +1,7 @@
 // app/batch/batch_optimise.cpp: the band optimiser of batch mode.
 #include "app/batch/batch_optimise.h"
 
+#include "app/batch/batch_export.h"
 #include <cmath>
 #include <optional>
 #include <string>
@@ -50,13 +51,8 @@ std::string ReturnLossText(double magnitude) { return CFormat("%.2f dB", ReturnL
 
 int RunOptimise(const CommandLine& line, std::ostream& out, std::ostream& err) {
   Design design;
-  const FileResult read = ReadSettings(design, line.designPath, false);
-  if (!read.ok) {
-    err << read.message << "\n";
-    return 1;
-  }
   SweepResult sweep;
-  RunSweep(design, sweep);
+  if (!LoadAndEvaluate(line, design, sweep, err)) return 1;
   const std::optional<TargetBand> band = JudgedBand(line, design);
   const BandPointsResult judged = JudgedPoints(line, design, sweep);
   if (!judged.error.empty()) {

@@ -7,7 +7,8 @@
 
 namespace kestrand {
 
-// Runs "--optimise DESIGN OUT [--band LOW:HIGH]": reads DESIGN as start-up does, varies every
+// Runs "--optimise DESIGN OUT [--band LOW:HIGH] [--load FILE]": reads DESIGN as the exports do
+// (with the Touchstone load of --load in force when given), varies every
 // value of its network that shapes the match (within a factor of 10 of its value) for the best
 // worst |gamma| over the sweep points inside the band (LOW and HIGH in the design's frequency
 // unit; without --band the design's own band, and the whole sweep when it has none), writes the design to OUT and prints to out the band and

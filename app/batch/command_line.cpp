@@ -6,6 +6,7 @@
 #include <string>
 
 #include "design/c_format.h"
+#include "files/touchstone_writer.h"
 
 namespace kestrand {
 namespace {
@@ -66,12 +67,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.mode = CommandLine::Mode::Help;
       return line;
     }
-    if (argument == "--export-table" || argument == "--export-chart" || argument == "--export-plot") {
+    if (argument == "--export-table" || argument == "--export-chart" || argument == "--export-plot" ||
+        argument == "--export-touchstone") {
       if (line.mode != CommandLine::Mode::Windows) return Invalid("only one export at a time");
       if (i + 1 >= arguments.size()) return Invalid(argument + " needs an output file");
       line.mode = argument == "--export-table"   ? CommandLine::Mode::ExportTable
                   : argument == "--export-chart" ? CommandLine::Mode::ExportChart
-                                                 : CommandLine::Mode::ExportPlot;
+                  : argument == "--export-plot"  ? CommandLine::Mode::ExportPlot
+                                                 : CommandLine::Mode::ExportTouchstone;
       line.outputPath = arguments[++i];
       continue;
     }
@@ -88,6 +91,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return Invalid("--band takes LOW:HIGH, two frequencies in the design's unit, LOW below HIGH");
       line.bandGiven = true;
       ++i;
+      continue;
+    }
+    if (argument == "--load") {
+      if (i + 1 >= arguments.size()) return Invalid("--load needs a Touchstone file");
+      line.loadPath = arguments[++i];
       continue;
     }
     if (argument == "--size") {
@@ -107,6 +115,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     line.width = kPlotWidth;
     line.height = kPlotHeight;
   }
+  if (!line.loadPath.empty() && line.mode == CommandLine::Mode::Windows)
+    return Invalid("--load goes with an export or --optimise");
   if (line.bandGiven && line.mode != CommandLine::Mode::Optimise)
     return Invalid("--band goes with --optimise");
   if (line.mode == CommandLine::Mode::Optimise) {
@@ -122,6 +132,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return Invalid(line.mode == CommandLine::Mode::ExportChart
                        ? "the chart export needs a file name ending in .png or .svg"
                        : "the plot export needs a file name ending in .png or .svg");
+  if (line.mode == CommandLine::Mode::ExportTouchstone && !IsTouchstoneExportName(line.outputPath))
+    return Invalid("the Touchstone export needs a file name ending in .s1p or .s2p");
   line.designPath = positional.front();
   return line;
 }
@@ -140,10 +152,16 @@ std::string UsageText() {
          "  kestrand --export-plot OUT.png|OUT.svg DESIGN.KD$ [--size WxH]\n"
          "      draw the return loss of DESIGN against frequency, with its band, limit and\n"
          "      Bode-Fano limit, into an image (800x500 when --size is absent)\n"
+         "  kestrand --export-touchstone OUT.s1p|OUT.s2p DESIGN.KD$\n"
+         "      run the sweep of DESIGN and write its input reflection (.s1p), or the matching\n"
+         "      network itself between the source and the load port (.s2p), as a Touchstone file\n"
          "  kestrand --optimise DESIGN.KD$ OUT.KD$ [--band LOW:HIGH]\n"
          "      vary every value of DESIGN's network, within a factor of 10, for the best worst\n"
          "      return loss over the band (LOW to HIGH in the design's frequency unit; the whole\n"
          "      sweep when --band is absent), print it before and after, and write OUT\n"
+         "  --load FILE.s1p\n"
+         "      with an export or --optimise: the Touchstone file FILE (.s1p, .z1p, .y1p, .ts) is\n"
+         "      the load instead of the design's own\n"
          "  kestrand --help\n"
          "      show this text\n"
          "A design name without a dot is read with .KD$ appended.\n";

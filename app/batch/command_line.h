@@ -7,13 +7,14 @@
 namespace kestrand {
 
 struct CommandLine {
-  enum class Mode { Windows, ExportTable, ExportChart, ExportPlot, Optimise, Help, Invalid };
+  enum class Mode { Windows, ExportTable, ExportChart, ExportPlot, ExportTouchstone, Optimise, Help, Invalid };
   Mode mode = Mode::Windows;
   // Exports: the file to write, "-" for standard output (table only); the optimiser: the settings
   // file to write the optimised design to.
   std::string outputPath;
   std::string designPath;   // the settings file to read; empty for the default one (windows only)
   int width = 800, height = 800;  // --size of the chart export; the plot's is 800 x 500 unless given
+  std::string loadPath;     // --load: a Touchstone file that replaces the design's load (exports, the optimiser)
   // --band LOW:HIGH of the optimiser, in the design's frequency unit.
   bool bandGiven = false;
   double bandLow = 0.0, bandHigh = 0.0;
@@ -21,9 +22,10 @@ struct CommandLine {
 };
 
 // Parses the arguments after the program name. "--export-table OUT DESIGN", "--export-chart OUT
-// DESIGN [--size WxH]", "--export-plot OUT DESIGN [--size WxH]", "--optimise DESIGN OUT
-// [--band LOW:HIGH]", "--help"; anything else not starting with "--" is the design to open in the
-// windows (the last such argument counts).
+// DESIGN [--size WxH]", "--export-plot OUT DESIGN [--size WxH]", "--export-touchstone
+// OUT.s1p|OUT.s2p DESIGN", "--optimise DESIGN OUT [--band LOW:HIGH]", each export and the
+// optimiser with an optional "--load FILE" (a Touchstone file), "--help"; anything else not
+// starting with "--" is the design to open in the windows (the last such argument counts).
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The usage text that --help prints and a wrong command line shows on standard error.

@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
       return 2;
     case CommandLine::Mode::ExportTable:
       return kestrand::RunTableExport(line, std::cout, std::cerr);
+    case CommandLine::Mode::ExportTouchstone:
+      return kestrand::RunTouchstoneExport(line, std::cerr);
     case CommandLine::Mode::Optimise:
       return kestrand::RunOptimise(line, std::cout, std::cerr);
     case CommandLine::Mode::ExportChart:

@@ -4,11 +4,14 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/dialogs/dialog_support.h"
@@ -17,8 +20,10 @@
 #include "app/main_window/main_window.h"
 #include "app/main_window/value_field.h"
 #include "app/shell/messages.h"
+#include "chart/measured_load_display.h"
 #include "design/c_format.h"
 #include "files/impedance_file.h"
+#include "files/touchstone_settings.h"
 
 namespace kestrand {
 namespace {
@@ -26,6 +31,8 @@ namespace {
 constexpr const char* kFieldNames[3] = {"FREQ_%1", "RES_%1", "REACT_%1"};
 constexpr char kImpedanceFilter[] = "Impedance Files (*.IMP)";
 constexpr char kImpedanceSuffix[] = "IMP";
+// The extensions are matched in any case (the file dialog is told so).
+constexpr char kTouchstoneFilter[] = "Touchstone (*.s1p *.z1p *.y1p *.ts)";
 // The bits of the value shown, kept for an unedited field, so that it gives back exactly what the
 // table held. Bits, because a property set to a value that compares equal (-0 after 0) keeps the
 // old one.
@@ -73,9 +80,16 @@ void ComplexLoadDialog::Open() {
           dialog->findChild<QLineEdit*>(QString::fromLatin1(kFieldNames[column]).arg(row));
   if (auto* cancel = dialog->findChild<QAbstractButton*>(QStringLiteral("COMPLEX_LOAD_CANCEL_BUTTON")))
     QObject::connect(cancel, &QAbstractButton::clicked, dialog, &QDialog::reject);
+  touchstoneNote_ = dialog->findChild<QLabel*>(QStringLiteral("TOUCHSTONE_NOTE"));
+  removeButton_ = dialog->findChild<QAbstractButton*>(QStringLiteral("COMPLEX_LOAD_REMOVE_BUTTON"));
+  loadButton_ = dialog->findChild<QAbstractButton*>(QStringLiteral("COMPLEX_LOAD_LOAD_BUTTON"));
+  touchstone_ = design_.touchstoneLoad;
+  touchstoneChanged_ = false;
   ShowTable();
-  OpenCentred(dialog, &main_, fields_[0][0]);
-  fields_[0][0]->selectAll();
+  ShowTouchstoneState();
+  // While the file is the load its rows take no typing, and the focus goes where the tab order starts.
+  OpenCentred(dialog, &main_, touchstone_ ? nullptr : fields_[0][0]);
+  if (!touchstone_) fields_[0][0]->selectAll();
 }
 
 std::array<QLineEdit*, 3> ComplexLoadDialog::rowFields(int row) const {
@@ -83,13 +97,28 @@ std::array<QLineEdit*, 3> ComplexLoadDialog::rowFields(int row) const {
   return fields_[static_cast<std::size_t>(row)];
 }
 
-void ComplexLoadDialog::ShowTable() {
+void ComplexLoadDialog::ShowTable() { ShowRows(design_.complexLoad); }
+
+void ComplexLoadDialog::ShowRows(const ComplexLoadTable& table) {
   for (std::size_t row = 0; row < fields_.size(); ++row) {
-    const ComplexLoadRow& values = design_.complexLoad[row];
+    const ComplexLoadRow& values = table[row];
     ShowExact(fields_[row][0], values.frequencyMHz);
     ShowExact(fields_[row][1], values.resistance);
     ShowExact(fields_[row][2], values.reactance);
   }
+}
+
+void ComplexLoadDialog::ShowTouchstoneState() {
+  const bool measured = touchstone_ != nullptr;
+  // A file imported here is put in force by OK.
+  const bool inForce = design_.useComplexLoad != 0 || (measured && touchstoneChanged_);
+  if (touchstoneNote_)
+    touchstoneNote_->setText(QString::fromStdString(ComplexLoadNoteText(touchstone_.get(), inForce)));
+  // The rows stand in for the file: they cannot be typed while it is the load.
+  for (const std::array<QLineEdit*, 3>& row : fields_)
+    for (QLineEdit* field : row) field->setEnabled(!measured);
+  if (removeButton_) removeButton_->setEnabled(measured);
+  if (loadButton_) loadButton_->setEnabled(!measured);
 }
 
 bool ComplexLoadDialog::TakeFields() {
@@ -114,12 +143,50 @@ bool ComplexLoadDialog::TakeFields() {
 
 void ComplexLoadDialog::Confirm() {
   if (!dialog_ || !TakeFields()) return;
+  if (touchstoneChanged_) {
+    if (touchstone_) {
+      UseTouchstoneLoad(design_, touchstone_);
+    } else {
+      design_.touchstoneLoad.reset();
+    }
+    main_.BringControlsInLine();
+  }
   dialog_->accept();
   main_.PostRecomputeRequest();
 }
 
-void ComplexLoadDialog::LoadFile() {
+void ComplexLoadDialog::ImportTouchstone() {
   if (!dialog_) return;
+  const QString path = ChooseFile({dialog_, FileDialogMode::Open, QStringLiteral("Import Touchstone File"),
+                                   QLatin1String(kTouchstoneFilter), QString()});
+  if (path.isEmpty() || !dialog_) return;
+  std::shared_ptr<const TouchstoneLoad> load;
+  std::vector<std::string> warnings;
+  const FileResult result = ImportTouchstoneLoad(QFile::encodeName(path).toStdString(), load, warnings);
+  if (!result.ok) {
+    ShowMessage(dialog_, result.message, result.caption, QMessageBox::Warning);
+    return;
+  }
+  touchstone_ = std::move(load);
+  touchstoneChanged_ = true;
+  ShowRows(ResampledLoadTable(touchstone_->load));
+  ShowTouchstoneState();
+  if (!warnings.empty()) {
+    std::string text;
+    for (const std::string& warning : warnings) text += (text.empty() ? "" : "\n") + warning;
+    ShowMessage(dialog_, text, "WARNING", QMessageBox::Warning);
+  }
+}
+
+void ComplexLoadDialog::RemoveTouchstone() {
+  if (!dialog_ || !touchstone_) return;
+  touchstone_.reset();
+  touchstoneChanged_ = design_.touchstoneLoad != nullptr;
+  ShowTouchstoneState();
+}
+
+void ComplexLoadDialog::LoadFile() {
+  if (!dialog_ || touchstone_) return;
   const QString path = ChooseFile(ImpedanceFileRequest(dialog_, FileDialogMode::Open, "Load Impedance File"));
   if (path.isEmpty() || !dialog_) return;
   const FileResult result = ReadImpedanceFile(design_.complexLoad, QFile::encodeName(path).toStdString());

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "app/dialogs/help_window.h"
+#include "app/dialogs/touchstone_export.h"
 #include "app/main_window/main_window.h"
 
 namespace kestrand {
@@ -50,6 +51,11 @@ void AddDialogFunctions(UserFunctions& functions, MainWindow& main, Design& desi
   add("ComplexLoadOKButton", [&load](QObject*) { load.Confirm(); });
   add("LoadComplexTermFile", [&load](QObject*) { load.LoadFile(); });
   add("SaveComplexTermFile", [&load](QObject*) { load.SaveFile(); });
+  add("ImportTouchstoneFile", [&load](QObject*) { load.ImportTouchstone(); });
+  add("RemoveTouchstoneFile", [&load](QObject*) { load.RemoveTouchstone(); });
+  add("ExportTouchstone", [&main, &design, &sweep](QObject*) {
+    ExportTouchstoneFile(&main, design, sweep, main.designPath());
+  });
   // The table's fields are read only by OK and Save.
   for (const char* name : {"FreqValueChanged", "ResistanceValueChanged", "ReactanceValueChanged"})
     add(name, [](QObject*) {});

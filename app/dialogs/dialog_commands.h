@@ -44,12 +44,12 @@ class DialogCommands : public QObject {
 // ShowUnitsDialog, UnitsOKButtonPressed, UnitsCancelButtonPressed, the three unit radios,
 // ShowVSWRQDialog, ToggleShowVSWRCircle, ToggleShowQArcs, VSWROKButton, ShowDataDialog,
 // CloseDataDialog, SaveTableDataToFile, ShowComplexLoadDialog, ComplexLoadOKButton,
-// LoadComplexTermFile, SaveComplexTermFile, the three field functions of the complex-load table,
-// ShowMatchDialog, MatchFindButton, MatchSettingsChanged, MatchUseButton, ShowOptimiseDialog,
-// OptimiseStartButton, OptimiseCancelButton, OptimiseAddBand, OptimiseRemoveBand,
-// ShowHelpContents, ShowSampleDataHelp, ShowComplexLoadHelp and ShowMatchingHelp. Each acts on
-// selection only, but MatchSettingsChanged, which acts when a check box is selected or a field
-// is left after an edit.
+// LoadComplexTermFile, SaveComplexTermFile, ImportTouchstoneFile, RemoveTouchstoneFile, the three
+// field functions of the complex-load table, ExportTouchstone, ShowMatchDialog, MatchFindButton,
+// MatchSettingsChanged, MatchUseButton, ShowOptimiseDialog, OptimiseStartButton,
+// OptimiseCancelButton, OptimiseAddBand, OptimiseRemoveBand, ShowHelpContents,
+// ShowSampleDataHelp, ShowComplexLoadHelp and ShowMatchingHelp. Each acts on selection only, but
+// MatchSettingsChanged, which acts when a check box is selected or a field is left after an edit.
 void AddDialogFunctions(UserFunctions& functions, MainWindow& main, Design& design, SweepResult& sweep);
 
 }  // namespace kestrand

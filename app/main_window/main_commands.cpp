@@ -51,6 +51,7 @@ UserFunctions MainWindow::MakeUserFunctions() {
   f["ToggleThickLineOption"] = [this](QObject* c, UserCode code) { ToggleThickLineOption(c, code); };
   f["ToggleArcEndpointsOnly"] = [this](QObject* c, UserCode code) { ToggleArcEndpointsOnly(c, code); };
   f["ToggleUseComplexLoad"] = [this](QObject* c, UserCode code) { ToggleUseComplexLoad(c, code); };
+  f["ToggleLoadLocus"] = [this](QObject* c, UserCode code) { ToggleLoadLocus(c, code); };
   f["ExitToWindows"] = [this](QObject*, UserCode code) {
     if (Selected(code)) close();
   };
@@ -94,6 +95,7 @@ void MainWindow::ClearSchematic(UserCode code) {
                                            : QStringLiteral("NEW.KD$");
   if (directory.isValid()) QFile::copy(QStringLiteral(":/NEW.KD$"), path);
   ReadSettingsFile(path.toStdString(), false);
+  designPath_.clear();
   values_->UpdateHelpPromptForFocus();
   update();
 }
@@ -176,6 +178,12 @@ void MainWindow::ToggleUseComplexLoad(QObject* control, UserCode code) {
   PostRecomputeRequest();
 }
 
+void MainWindow::ToggleLoadLocus(QObject* control, UserCode code) {
+  if (!Selected(code)) return;
+  design_.showLoadLocus = Flag(CheckedState(control));
+  chart_->update();
+}
+
 void MainWindow::CloseAboutBox(QObject* control, UserCode code) {
   if (!Selected(code)) return;
   if (auto* widget = qobject_cast<QWidget*>(control)) widget->window()->close();
@@ -198,6 +206,7 @@ void MainWindow::SaveFileAs(UserCode code) {
   if (path.isEmpty()) return;
   const FileResult result = WriteSettings(design_, path.toStdString(), false);
   if (!result.ok) ShowMessage(this, result.message, result.caption, QMessageBox::Warning);
+  if (result.ok) designPath_ = path.toStdString();
 }
 
 }  // namespace kestrand

@@ -32,12 +32,14 @@ MainFields FindMainFields(QWidget* window) {
   m.v = label("V");
   m.f = label("F");
   m.fPrompt = label("F_PROMPT");
+  m.loadNote = label("LOAD_NOTE");
   m.insertMode = item("INSERT_MODE");
   m.impedanceGrid = item("IMPEDANCE_GRID");
   m.admittanceGrid = item("ADMITTANCE_GRID");
   m.showEndpoints = item("SHOW_ENDPOINTS");
   m.useThickLines = item("USE_THICK_LINES");
   m.useComplexLoad = item("USE_COMPLEX_LOAD");
+  m.showLoadLocus = item("SHOW_LOAD_LOCUS");
   m.increasePercent = item("INCREASE_PERCENT");
   m.decreasePercent = item("DECREASE_PERCENT");
   m.chartArea = window->findChild<QWidget*>(QLatin1String("CHART"));

@@ -30,12 +30,14 @@ struct MainFields {
   QLabel* v = nullptr;
   QLabel* f = nullptr;
   QLabel* fPrompt = nullptr;
+  QLabel* loadNote = nullptr;  // which measured load the sweep uses
   QAction* insertMode = nullptr;
   QAction* impedanceGrid = nullptr;
   QAction* admittanceGrid = nullptr;
   QAction* showEndpoints = nullptr;
   QAction* useThickLines = nullptr;
   QAction* useComplexLoad = nullptr;
+  QAction* showLoadLocus = nullptr;
   QAction* increasePercent = nullptr;
   QAction* decreasePercent = nullptr;
   QWidget* chartArea = nullptr;  // where the chart window goes

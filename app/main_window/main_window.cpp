@@ -25,6 +25,7 @@
 #include "app/shell/window_placement.h"
 #include "app/main_window/value_area.h"
 #include "app/main_window/value_field.h"
+#include "chart/measured_load_display.h"
 #include "files/settings_file.h"
 #include "schematic/value_texts.h"
 
@@ -63,6 +64,7 @@ MainWindow::~MainWindow() {
 
 QString MainWindow::Assemble() {
   fields_ = FindMainFields(this);
+  fields_.loadNote->hide();  // shown while a Touchstone load is in force
   values_ = std::make_unique<ValueArea>(design_, this, fields_, [this] { PostRecomputeRequest(); });
 
   hooks_.storeValueFields = [this](Design&) { values_->StoreValueFields(); };
@@ -109,6 +111,11 @@ QString MainWindow::Assemble() {
   connect(chart_, &ChartWindow::PointFrequencyChanged, this, [this](const FrequencyTexts& t) {
     fields_.fPrompt->setText(ToQString(t.label));
     ShowReadout(fields_.f, t.value);
+  });
+  connect(chart_, &ChartWindow::SweepEvaluated, this, [this] {
+    const QString note = ToQString(LoadNoteText(design_, sweep_));
+    if (fields_.loadNote->text() != note) fields_.loadNote->setText(note);
+    fields_.loadNote->setVisible(!note.isEmpty());
   });
   connect(chart_, &ChartWindow::PathPointPressed, this, [this](int slot) { PathPointPressed(slot); });
   connect(chart_, &ChartWindow::DragFinished, this, [this](int field) { DragFinished(field); });
@@ -224,6 +231,7 @@ void MainWindow::BringControlsInLine() {
   fields_.useComplexLoad->setChecked(design_.useComplexLoad != 0);
   fields_.loadTerm->setEnabled(design_.useComplexLoad == 0);
   fields_.loadReact->setEnabled(design_.useComplexLoad == 0);
+  fields_.showLoadLocus->setChecked(design_.showLoadLocus != 0);
 }
 
 void MainWindow::FocusForStart() {
@@ -241,7 +249,10 @@ bool MainWindow::ReadSettingsFile(const std::string& path, bool defaultFile) {
     ShowMessage(this, result.message, result.caption, QMessageBox::Warning);
     return false;
   }
+  designPath_ = SettingsFileName(path, defaultFile, true);
   ShowWholeDesign();
+  // A Touchstone load that could not be read again: the design is shown with its table first.
+  if (!result.message.empty()) ShowMessage(this, result.message, result.caption, QMessageBox::Warning);
   return true;
 }
 

@@ -64,7 +64,10 @@ class MainWindow : public QMainWindow {
   void ApplyEdit(const QString& description, const std::function<void(Design&)>& change);
 
   // Reads a settings file and shows it; a failure shows the reader's message and returns false.
+  // A read that succeeded with a message (a Touchstone load that has gone) shows it too.
   bool ReadSettingsFile(const std::string& path, bool defaultFile);
+  // The settings file the design was last read from or saved to; empty for a cleared schematic.
+  const std::string& designPath() const { return designPath_; }
   // The empty design, shown.
   void StartNewDesign();
 
@@ -128,12 +131,14 @@ class MainWindow : public QMainWindow {
   void ToggleThickLineOption(QObject* control, UserCode code);
   void ToggleArcEndpointsOnly(QObject* control, UserCode code);
   void ToggleUseComplexLoad(QObject* control, UserCode code);
+  void ToggleLoadLocus(QObject* control, UserCode code);
   void CloseAboutBox(QObject* control, UserCode code);
   void OpenAFile(UserCode code);
   void SaveFileAs(UserCode code);
 
   Design& design_;
   SweepResult& sweep_;
+  std::string designPath_;
   MainFields fields_;
   std::unique_ptr<ValueArea> values_;
   std::array<ComponentWindow*, kSlotCount> strip_{};

@@ -8,6 +8,7 @@
 #include "app/batch/batch_export.h"
 #include "app/shell/painter_canvas.h"
 #include "chart/grid.h"
+#include "chart/measured_load_display.h"
 #include "chart/path_drawing.h"
 #include "chart/raster_canvas.h"
 
@@ -34,6 +35,7 @@ void PaintPaths(QPainter& painter, const Design& design, const SweepResult& swee
                 const PathPoints& points, const ChartFrame& frame, HoverState hover) {
   SetChartRenderHints(painter);
   PainterCanvas canvas(painter);
+  DrawLoadLocus(design, frame, canvas);
   DrawSweep(design, sweep, points, frame, hover, canvas);
 }
 
@@ -41,6 +43,7 @@ void PaintPathsOnImage(QImage& image, const Design& design, const SweepResult& s
                        const PathPoints& points, const ChartFrame& frame, HoverState hover) {
   RasterCanvas canvas(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(),
                       image.height(), static_cast<int>(image.bytesPerLine() / 4));
+  DrawLoadLocus(design, frame, canvas);
   DrawSweep(design, sweep, points, frame, hover, canvas);
 }
 

@@ -23,8 +23,8 @@ void SetChartRenderHints(QPainter& painter);
 void PaintStaticChart(QPainter& painter, QSize size, const ChartFrame& frame, const Design& design,
                       QColor background);
 
-// Draws every path of the evaluated sweep and the hovered step over what the painter holds;
-// points are the sweep's chart points on frame.
+// Draws the measured load's locus (when shown), then every path of the evaluated sweep and the
+// hovered step, over what the painter holds; points are the sweep's chart points on frame.
 void PaintPaths(QPainter& painter, const Design& design, const SweepResult& sweep,
                 const PathPoints& points, const ChartFrame& frame, HoverState hover);
 

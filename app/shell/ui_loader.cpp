@@ -60,6 +60,7 @@ constexpr RequiredObject kMainWindowObjects[] = {
     {"INCREASE_PERCENT", Role::MenuItem}, {"DECREASE_PERCENT", Role::MenuItem},
     {"CHART", Role::Area},                {"SCHEMATIC_STRIP", Role::Area},
     {"SHOW_FREQUENCY_PLOT", Role::CheckableMenuItem},
+    {"SHOW_LOAD_LOCUS", Role::CheckableMenuItem}, {"LOAD_NOTE", Role::Prompt},
 };
 
 // PLOT_AREA is where the plot goes; the choices are listed in the order of the program's
@@ -105,6 +106,7 @@ constexpr RequiredObject kComplexLoadDialogObjects[] = {
     {"FREQ_12", Role::NumberField}, {"RES_12", Role::NumberField}, {"REACT_12", Role::NumberField},
     {"FREQ_13", Role::NumberField}, {"RES_13", Role::NumberField}, {"REACT_13", Role::NumberField},
     {"FREQ_14", Role::NumberField}, {"RES_14", Role::NumberField}, {"REACT_14", Role::NumberField},
+    {"TOUCHSTONE_NOTE", Role::Prompt},
 };
 
 // The list of networks is filled by the program.

@@ -1,8 +1,16 @@
 // tests/app/batch_export_test.cpp: the batch table export as a user runs it, through the program.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <string>
 
+#include "design/evaluation.h"
+#include "files/settings_file.h"
+#include "files/table_export.h"
+#include "files/touchstone_settings.h"
+#include "files/touchstone_writer.h"
 #include "test_support.h"
 
 namespace kestrand {
@@ -46,6 +54,69 @@ TEST(BatchExport, ReportsAnOutputThatCannotBeWritten) {
                              Quoted(std::string(KESTRAND_RESOURCES) + "/sample.KD$"));
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.out.find("There was an error creating the file."), std::string::npos) << run.out;
+}
+
+// The text without its "! Written" line, which holds the time of the run.
+std::string WithoutDate(const std::string& text) {
+  const std::size_t at = text.find("! Written ");
+  if (at == std::string::npos) return text;
+  return text.substr(0, at) + text.substr(text.find('\n', at) + 1);
+}
+
+TEST(BatchExport, WritesTheTouchstoneFilesOfTheSampleDesign) {
+  const std::string design = std::string(KESTRAND_RESOURCES) + "/sample.KD$";
+  Design d;
+  ASSERT_TRUE(ReadSettings(d, design, false).ok);
+  SweepResult sweep;
+  RunSweep(d, sweep);
+  const std::string directory = testing::MakeTempDirectory();
+  for (const char* name : {"OUT.s1p", "OUT.S2P"}) {
+    const std::string output = directory + "/" + name;
+    const BatchRun run = RunBatch("--export-touchstone " + Quoted(output) + " " + Quoted(design));
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    const std::string written = testing::ReadFileBytes(output);
+    EXPECT_EQ(WithoutDate(written),
+              WithoutDate(TouchstoneExportText(d, sweep, {"sample.KD$", ""}, IsTwoPortName(name))))
+        << name;
+    EXPECT_NE(written.find("\n! Written 20"), std::string::npos) << written;
+  }
+  const BatchRun wrongName = RunBatch("--export-touchstone OUT.txt " + Quoted(design));
+  EXPECT_EQ(wrongName.exitCode, 2);
+  const BatchRun cannot = RunBatch("--export-touchstone /nonexistent/OUT.s1p " + Quoted(design));
+  EXPECT_EQ(cannot.exitCode, 1);
+  EXPECT_NE(cannot.out.find("There was an error creating the file."), std::string::npos) << cannot.out;
+}
+
+// --load puts a Touchstone file in force for one export: the table, the reflection and, for the
+// same frequencies, the network (which the load does not enter) are those of the design with it.
+TEST(BatchExport, TakesTheLoadOfATouchstoneFile) {
+  const std::string design = std::string(KESTRAND_RESOURCES) + "/sample.KD$";
+  const std::string antenna = testing::TestDataPath("touchstone/antenna_100_200MHz.s1p");
+  Design d;
+  ASSERT_TRUE(ReadSettings(d, design, false).ok);
+  std::shared_ptr<const TouchstoneLoad> load;
+  std::vector<std::string> warnings;
+  ASSERT_TRUE(ImportTouchstoneLoad(antenna, load, warnings).ok);
+  UseTouchstoneLoad(d, load);
+  SweepResult sweep;
+  RunSweep(d, sweep);
+  const BatchRun table = RunBatch("--export-table - " + Quoted(design) + " --load " + Quoted(antenna));
+  EXPECT_EQ(table.exitCode, 0) << table.out;
+  EXPECT_EQ(table.out, TableExportText(d, sweep) + "--stderr--\n");
+  const std::string directory = testing::MakeTempDirectory();
+  const std::string output = directory + "/OUT.s1p";
+  const BatchRun touchstone =
+      RunBatch("--export-touchstone " + Quoted(output) + " --load " + Quoted(antenna) + " " + Quoted(design));
+  EXPECT_EQ(touchstone.exitCode, 0) << touchstone.out;
+  EXPECT_EQ(WithoutDate(testing::ReadFileBytes(output)),
+            WithoutDate(TouchstoneExportText(d, sweep, {"sample.KD$", ""}, false)));
+
+  // A file the reader rejects stops the export with the reader's message, line and all.
+  const std::string bad = directory + "/bad.s1p";
+  std::ofstream(bad, std::ios::binary) << "# MHz S RI\n100 0.1 0.2\n90 0.1 0.2\n";
+  const BatchRun refused = RunBatch("--export-table - " + Quoted(design) + " --load " + Quoted(bad));
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.out, "--stderr--\nbad.s1p, line 3: the frequency \"90\" does not rise above \"100\" on line 2.\n");
 }
 
 // The desktop may end the program with a signal instead of closing its window; the design in force

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "design/measured_load.h"
 #include "files/settings_file.h"
 #include "test_support.h"
 
@@ -71,6 +72,22 @@ TEST(BatchOptimise, PrintsTheWorstReturnLossBeforeAndAfterAndWritesTheResult) {
   const std::string first = testing::ReadFileBytes(output);
   ASSERT_EQ(RunBatch("--optimise " + Quoted(input) + " " + Quoted(output)).exitCode, 0);
   EXPECT_EQ(testing::ReadFileBytes(output), first);
+}
+
+TEST(BatchOptimise, TakesTheTouchstoneLoadOfLoad) {
+  const std::string directory = testing::MakeTempDirectory();
+  const std::string input = WriteDetunedDesign(directory);
+  const std::string output = directory + "/OUT.KD$";
+  const std::string antenna = testing::TestDataPath("touchstone/antenna_100_200MHz.s1p");
+  // The design sweeps 90 to 110 MHz; the antenna is measured from 100 MHz.
+  const BatchRun run = RunBatch("--optimise " + Quoted(input) + " " + Quoted(output) + " --band 100:110 --load " +
+                                Quoted(antenna));
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_NE(run.out.find("Band 100 to 110 MHz: 11 points, 2 values varied, "), std::string::npos) << run.out;
+  Design optimised;
+  ASSERT_TRUE(ReadSettings(optimised, output, false).ok);
+  ASSERT_TRUE(TouchstoneLoadInForce(optimised));
+  EXPECT_EQ(TouchstoneLoadInForce(optimised)->load.frequencyHz.size(), 201u);
 }
 
 TEST(BatchOptimise, ABadRequestSaysWhyAndWritesNothing) {

@@ -36,6 +36,17 @@ TEST(ParseCommandLine, ReadsEveryFormAndRefusesTheWrongOnes) {
       {{"--optimise", "d", "o", "--band", "1,5:2"}, Mode::Invalid, "", ""},
       {{"--export-table", "o", "d", "--band", "1:2"}, Mode::Invalid, "", ""},
       {{"--export-table", "o", "--optimise", "d", "p"}, Mode::Invalid, "", ""},
+      {{"--optimise", "d", "o", "--load", "a.s1p"}, Mode::Optimise, "o", "d"},
+      {{"--export-touchstone", "o.s1p", "d"}, Mode::ExportTouchstone, "o.s1p", "d"},
+      {{"--export-touchstone", "o.S2P", "d"}, Mode::ExportTouchstone, "o.S2P", "d"},
+      {{"--export-touchstone", "o.txt", "d"}, Mode::Invalid, "", ""},
+      {{"--export-touchstone", "-", "d"}, Mode::Invalid, "", ""},
+      {{"--export-touchstone", "o.s1p", "--export-table", "t", "d"}, Mode::Invalid, "", ""},
+      {{"--load", "a.s1p", "--export-table", "o", "d"}, Mode::ExportTable, "o", "d"},
+      {{"--export-touchstone", "o.s2p", "d", "--load", "a.ts"}, Mode::ExportTouchstone, "o.s2p", "d"},
+      {{"--export-chart", "c.png", "--load", "a.s1p", "d"}, Mode::ExportChart, "c.png", "d"},
+      {{"--load", "a.s1p", "d"}, Mode::Invalid, "", ""},
+      {{"--export-table", "o", "d", "--load"}, Mode::Invalid, "", ""},
   };
   for (const Case& c : cases) {
     const CommandLine line = ParseCommandLine(c.arguments);
@@ -54,6 +65,7 @@ TEST(ParseCommandLine, ReadsEveryFormAndRefusesTheWrongOnes) {
   EXPECT_EQ(banded.bandLow, 1.5);
   EXPECT_EQ(banded.bandHigh, 2000.0);
   EXPECT_FALSE(ParseCommandLine({"--optimise", "d", "o"}).bandGiven);
+  EXPECT_EQ(ParseCommandLine({"--export-table", "o", "d", "--load", "a.s1p"}).loadPath, "a.s1p");
   const CommandLine sized = ParseCommandLine({"--export-chart", "c.svg", "d", "--size", "640x480"});
   EXPECT_EQ(sized.width, 640);
   EXPECT_EQ(sized.height, 480);

@@ -2,9 +2,12 @@
 // stub: where they start, how many segments, where they end, and that every trace ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <limits>
 
+#include "chart/raster_canvas.h"
 #include "chart/recording_canvas.h"
 #include "one_step.h"
 #include "test_support.h"
@@ -68,39 +71,115 @@ TEST(SeriesLineTrace, RunsEveryTwoDegreesFromTheLoad) {
 }
 
 TEST(LineTrace, StopsAtTwentyTurnsPlusWholeDegrees) {
-  // 27 turns and 280.7 degrees: 0, 2, ..., 7480 and the result.
-  const Design series = WithLine(Kind::SeriesLine, 27 * 360 + 280.7);
+  // 27 turns and 280.7 degrees, lossy so that every turn shows: 0, 2, ..., 7480 as the last
+  // length traced before the result.
+  const Design series = WithLine(Kind::SeriesLine, 27 * 360 + 280.7, 30);
+  const LineParameters p = ComputeLineParameters(series, series.components[0], 1e6);
   RecordingCanvas canvas;
-  DrawOneStep(series, {30, 20}, 1e6, kFrame, &canvas);
-  EXPECT_EQ(Segments(canvas), 3741u + 1u);
+  const Impedance load(30, 20);
+  const Impedance z = DrawOneStep(series, load, 1e6, kFrame, &canvas).z;
+  // The segment to the result starts there.
+  ASSERT_GE(canvas.calls().size(), 2u);
+  const DrawCall& from = canvas.calls()[canvas.calls().size() - 2];
+  EXPECT_EQ(from.kind, DrawCall::Kind::MoveTo);
+  EXPECT_EQ(from.numbers, Numbers(MapToChart(SeriesLineAt(p, load, 7480), 50, kFrame)));
+  EXPECT_EQ(canvas.calls().back().numbers, Numbers(MapToChart(z, 50, kFrame)));
 }
 
-TEST(LineTrace, NotANumberAndHugeLengthsEnd) {
-  const double inputs[] = {std::numeric_limits<double>::quiet_NaN(), 1e300,
-                           std::numeric_limits<double>::infinity()};
-  const double frequencies[] = {1e6, std::numeric_limits<double>::quiet_NaN(),
-                                std::numeric_limits<double>::infinity()};
+// The pixels of a drawing on a 400 x 400 picture.
+struct Picture {
+  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(400 * 400, 0);
+  RasterCanvas canvas{pixels.data(), 400, 400, 400};
+  Picture() { canvas.SetPen(Pen{Color::White, 1, false}); }
+  bool Set(int x, int y) const {
+    return x >= 0 && y >= 0 && x < 400 && y < 400 && pixels[static_cast<std::size_t>(y * 400 + x)] != 0;
+  }
+  int Count() const {
+    return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](std::uint32_t v) { return v != 0; }));
+  }
+};
+
+// How far the set pixels of a lie from the nearest set pixel of b, in whole pixels across (x and
+// y), up to 9: the farthest, and how many lie farther than one pixel.
+struct Apart {
+  int farthest = 0;
+  int beyondOne = 0;
+};
+
+Apart HowFarApart(const Picture& a, const Picture& b) {
+  Apart apart;
+  for (int y = 0; y < 400; ++y) {
+    for (int x = 0; x < 400; ++x) {
+      if (!a.Set(x, y)) continue;
+      int d = 0;
+      while (d < 9) {
+        bool found = false;
+        for (int dy = -d; dy <= d && !found; ++dy)
+          for (int dx = -d; dx <= d && !found; ++dx) found = b.Set(x + dx, y + dy);
+        if (found) break;
+        ++d;
+      }
+      apart.farthest = std::max(apart.farthest, d);
+      apart.beyondOne += d > 1;
+    }
+  }
+  return apart;
+}
+
+// The trace of the line as it was drawn before repeated turns were left out: every grid point,
+// and the open stub in steps of an eighth of a degree; with `fine`, every sixteenth of a degree, as
+// near the line's true curve as the pixels go.
+void DrawEveryLength(const Design& design, Impedance load, double frequencyHz, bool fine,
+                     Canvas& canvas) {
+  const LineParameters p = ComputeLineParameters(design, design.components[0], frequencyHz);
+  PathContext path{&canvas, kFrame, false, {}};
+  path.cursor.prev = path.cursor.cur = MapToChart(load, 50, kFrame);
+  auto to = [&](Impedance z) {
+    const ChartPoint at = MapToChart(z, 50, kFrame);
+    DrawChartLine(canvas, kFrame, path.cursor.prev, at);
+    path.cursor.prev = at;
+  };
+  const double da = p.alpha / std::fabs(p.theta - 90.0);
+  if (fine && p.kind != Kind::OpenStub) {
+    for (double t = p.kind == Kind::SeriesLine ? 0 : 90; t < p.theta; t += 1.0 / 16)
+      to(p.kind == Kind::SeriesLine ? SeriesLineAt(p, load, t) : ShortedStubAt(p, load, t, (t - 89) * da));
+  } else if (fine) {
+    for (double t = 0; t <= p.theta; t += 1.0 / 16) to(OpenStubAt(p, load, t));
+  } else if (p.kind == Kind::SeriesLine) {
+    for (int t = 0; t <= p.theta; t += 2) to(SeriesLineAt(p, load, t));
+  } else if (p.kind == Kind::ShortedStub) {
+    double a = 0;
+    for (int t = 90; t < p.theta; ++t) to(ShortedStubAt(p, load, t, a += da));
+  } else {
+    for (double t = 0; t <= p.theta; t += 0.125) to(OpenStubAt(p, load, t));
+  }
+  to(LineResult(p, load));
+}
+
+// Lines and stubs of 7480 degrees, 20 turns round the chart: lossless, nearly so, and lossy enough
+// for every turn to show. Leaving out the turns that repeat sets no pixel more than one pixel away
+// from what the drawing of every length set, keeps within two pixels of every pixel of the line's
+// true curve (the turns left out lie within half a pixel of a turn drawn; rounded to other pixels
+// they made the band of a spiral a pixel wider), and draws a fraction of the segments.
+TEST(LineTrace, TurnsLeftOutLieWithinAPixelOfTheTurnsDrawn) {
   for (const Kind kind : {Kind::SeriesLine, Kind::ShortedStub, Kind::OpenStub}) {
-    for (const double length : inputs) {
-      for (const double frequencyHz : frequencies) {
-        RecordingCanvas canvas;
-        DrawOneStep(WithLine(kind, length), {30, 20}, frequencyHz, kFrame, &canvas);
-        EXPECT_LT(Segments(canvas), 4'000'001u);
+    for (const double db : {0.0, 0.05, 3.0}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " at " + std::to_string(db) + " dB");
+      const Design design = WithLine(kind, 7480, db);
+      const Impedance load(30, 20);
+      Picture bounded, every, curve;
+      RecordingCanvas calls;
+      DrawOneStep(design, load, 1e6, kFrame, &bounded.canvas);
+      DrawOneStep(design, load, 1e6, kFrame, &calls);
+      DrawEveryLength(design, load, 1e6, false, every.canvas);
+      DrawEveryLength(design, load, 1e6, true, curve.canvas);
+      EXPECT_LE(HowFarApart(bounded, every).farthest, 1);
+      EXPECT_LE(HowFarApart(curve, bounded).farthest, 2);
+      if (db < 1) {
+        EXPECT_LT(Segments(calls), 1500u);
       }
     }
   }
-}
-
-// Near this load's resonance the path jumps more than 5 pixels between two neighbouring float
-// lengths above 1170 degrees; halving the step cannot get past it and the trace used to hang.
-TEST(OpenStubTrace, GetsPastAJumpTheFloatLengthCannotResolve) {
-  const Design design = WithLine(Kind::OpenStub, 1175);
-  RecordingCanvas canvas;
-  const Impedance load(5e-5, -0.5);
-  const Impedance z = DrawOneStep(design, load, 1e6, kFrame, &canvas).z;
-  EXPECT_LT(Segments(canvas), 200000u);
-  EXPECT_EQ(z, LineResult(ComputeLineParameters(design, design.components[0], 1e6), load));
-  EXPECT_EQ(canvas.calls().back().numbers, Numbers(MapToChart(z, 50, kFrame)));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/path.h"
+#include "chart/raster_canvas.h"
 #include "chart/recording_canvas.h"
 
 namespace kestrand {
@@ -163,6 +164,50 @@ TEST(DrawArc, ExtremeRadiiStayWithinAFewTenThousandPoints) {
     DrawArc(canvas, FrameAt(0, 0), 100, 100, c.from, c.to, c.rx, c.rx, std::nullopt, false);
     EXPECT_GE(canvas.calls().size(), c.atLeast) << c.name;
     EXPECT_LE(canvas.calls().size(), c.atMost) << c.name;
+  }
+}
+
+// Replays recorded calls of lines onto a canvas.
+void Replay(const RecordingCanvas& recorded, Canvas& canvas) {
+  for (const DrawCall& call : recorded.calls()) {
+    if (call.kind == Call::MoveTo) canvas.MoveTo(call.numbers[0], call.numbers[1]);
+    if (call.kind == Call::LineTo) canvas.LineTo(call.numbers[0], call.numbers[1]);
+  }
+}
+
+// Counts the chords a drawing asks for, on a picture of 400 x 400 pixels.
+class ChordCounter final : public NullCanvas {
+ public:
+  void LineTo(int, int) override { ++chords; }
+  std::optional<VisibleSize> Visible() const override { return VisibleSize{400, 400}; }
+  long chords = 0;
+};
+
+// An arc far longer than the picture is drawn only where it can be seen: the same pixels as all its
+// chords give, from a few hundred chords.
+TEST(DrawArc, AnArcFarLongerThanThePictureSetsTheSamePixelsFromAFewChords) {
+  struct Huge { double cx, cy, from, to, r; };
+  const Huge cases[] = {{200, -50000, 180, 450, 50200}, {-30000, 200, -90, 250, 30150},
+                        {200, 200.5, 0, 360, 4000}, {1e6, 1e6, 100, 300, 1.4e6},
+                        {200, 1e7, -200, 160, 1e7 - 100}};
+  for (const Huge& c : cases) {
+    std::vector<std::uint32_t> clipped(400 * 400, 0), whole(400 * 400, 0);
+    RasterCanvas direct(clipped.data(), 400, 400, 400);
+    RasterCanvas replayed(whole.data(), 400, 400, 400);
+    direct.SetPen(Pen{Color::White, 2, false});
+    replayed.SetPen(Pen{Color::White, 2, false});
+    RecordingCanvas recording;
+    ChordCounter counter;
+    counter.SetPen(Pen{Color::White, 2, false});
+    DrawArc(direct, FrameAt(0, 0), c.cx, c.cy, c.from, c.to, c.r, c.r, std::nullopt, false);
+    DrawArc(recording, FrameAt(0, 0), c.cx, c.cy, c.from, c.to, c.r, c.r, std::nullopt, false);
+    DrawArc(counter, FrameAt(0, 0), c.cx, c.cy, c.from, c.to, c.r, c.r, std::nullopt, false);
+    Replay(recording, replayed);
+    long differing = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) differing += clipped[i] != whole[i];
+    EXPECT_EQ(differing, 0) << c.r;
+    EXPECT_LT(counter.chords, 1000) << c.r;
+    EXPECT_GT(recording.CallsOf(Call::LineTo).size(), 5000u) << c.r;
   }
 }
 

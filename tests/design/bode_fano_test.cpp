@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
+#include "design/measured_load.h"
 #include "design/point_figures.h"
 #include "test_support.h"
 
@@ -66,6 +68,28 @@ TEST(BodeFano, TheDesignsComplexLoadIsFittedAtTheBandsCentre) {
   EXPECT_NEAR(limit.fit.resistance, 15.0, 1e-5);     // the table keeps single precision
   EXPECT_NEAR(limit.fit.element, 0.5e-12, 1e-18);
   EXPECT_NEAR(Vswr(limit.bestMagnitude), 1.2692, 1e-4);
+}
+
+// The same load measured at 201 points, from 7 to 19 GHz: the limit of the file, not of the table
+// typed before, and in double precision.
+TEST(BodeFano, TheTouchstoneLoadInForceIsFitted) {
+  Design design = testing::NewTestDesign();
+  auto measured = std::make_shared<TouchstoneLoad>();
+  for (int i = 0; i <= 200; ++i) {
+    const double f = 7e9 + 12e9 * i / 200;
+    measured->load.frequencyHz.push_back(f);
+    measured->load.impedance.push_back(ModelImpedance(LoadModel::SeriesRC, 15.0, 0.5e-12, kTwoPi * f));
+  }
+  UseTouchstoneLoad(design, measured);
+  design.complexLoad = {};  // only the file counts
+  const BodeFanoLimit limit = BodeFanoForBand(design, TargetBand{8e9, 18e9});
+  ASSERT_EQ(limit.fit.outcome, Outcome::Fitted);
+  EXPECT_EQ(limit.fit.model, LoadModel::SeriesRC);
+  EXPECT_NEAR(limit.fit.resistance, 15.0, 1e-9);
+  EXPECT_NEAR(limit.fit.element, 0.5e-12, 1e-24);  // 13 GHz is a measured point
+  EXPECT_NEAR(limit.bestMagnitude, 0.1186194807, 1e-6);
+  const std::vector<Impedance> loads = BandLoads(design, TargetBand{8e9, 18e9});
+  EXPECT_EQ(loads[4], MeasuredLoadAt(measured->load, 13e9).impedance);
 }
 
 struct HandCase {

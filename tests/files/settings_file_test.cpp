@@ -383,18 +383,8 @@ TEST_F(SettingsFile, DefaultDirectoryFollowsTheEnvironment) {
   EXPECT_EQ(SettingsText(d), Golden());
 }
 
-// Switches the process to a locale that writes decimal commas, if the machine has one.
-bool UseDecimalCommaLocale() {
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8",
-                           "nl_NL.UTF-8", "es_ES.UTF-8", "ru_RU.UTF-8"}) {
-    if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') return true;
-  }
-  std::setlocale(LC_ALL, "C");
-  return false;
-}
-
 TEST_F(SettingsFile, DecimalCommaLocaleChangesNothing) {
-  if (!UseDecimalCommaLocale()) GTEST_SKIP() << "no decimal-comma locale on this machine";
+  if (!testing::UseDecimalCommaLocale()) GTEST_SKIP() << "no decimal-comma locale on this machine";
   const std::string text = SettingsText(KnownDesign());
   Design d = BaselineDesign();
   const bool read = ReadSettings(d, TestDataPath("known_design.KD$"), false).ok;

@@ -68,18 +68,7 @@ TEST(TableExport, KilohertzHeaderAndFrequencies) {
 }
 
 TEST(TableExport, DecimalCommaLocaleChangesNothing) {
-  bool found = false;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8",
-                           "nl_NL.UTF-8", "es_ES.UTF-8", "ru_RU.UTF-8"}) {
-    if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') {
-      found = true;
-      break;
-    }
-  }
-  if (!found) {
-    std::setlocale(LC_ALL, "C");
-    GTEST_SKIP() << "no decimal-comma locale on this machine";
-  }
+  if (!testing::UseDecimalCommaLocale()) GTEST_SKIP() << "no decimal-comma locale on this machine";
   Design design;
   SweepResult sweep;
   TwoPoints(design, sweep);

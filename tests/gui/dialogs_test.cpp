@@ -41,25 +41,6 @@ void Press(QWidget* widget, Qt::Key key) {
   Settle();
 }
 
-// While it lives, the file dialogs answer with path and remember what they were asked.
-class ChosenFile {
- public:
-  explicit ChosenFile(QString path) : path_(std::move(path)) {
-    previous_ = SetFileDialogFunction([this](const FileDialogRequest& request) {
-      asked_ = request;
-      return path_;
-    });
-  }
-  ~ChosenFile() { SetFileDialogFunction(previous_); }
-  void Choose(QString path) { path_ = std::move(path); }
-  const FileDialogRequest& asked() const { return asked_; }
-
- private:
-  QString path_;
-  FileDialogRequest asked_;
-  FileDialogFunction previous_;
-};
-
 bool SameTable(const ComplexLoadTable& a, const ComplexLoadTable& b) {
   return std::memcmp(a.data(), b.data(), sizeof(ComplexLoadTable)) == 0;
 }

@@ -19,11 +19,6 @@ namespace {
 
 constexpr int kEnd = static_cast<int>(Kind::NetworkEnd);
 
-void Click(QWidget* widget) {
-  QTest::mouseClick(widget, Qt::LeftButton);
-  Settle();
-}
-
 QString Text(const QLineEdit* field) { return field->text(); }
 
 // What the screen shows of widget now, and what the widget paints when asked afresh.

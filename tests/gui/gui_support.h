@@ -1,11 +1,11 @@
 // tests/gui/gui_support.h: helpers of the window tests: a private settings directory, a started
-// session, letting the event queue drain, answering the message boxes that open, and running an
-// export inside the test.
+// session, letting the event queue drain, answering the message boxes and the file dialogs that
+// open, reaching the windows' controls, and running an export inside the test.
 #pragma once
 #include <QAbstractButton>
 #include <QAction>
-#include <QDialog>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -23,6 +23,7 @@
 #include <csignal>
 
 #include "app/batch/command_line.h"
+#include "app/dialogs/file_dialogs.h"
 #include "app/main_window/main_window.h"
 #include "app/shell/windows_session.h"
 #include "files/settings_file.h"
@@ -73,6 +74,25 @@ class MessageBoxAnswerer {
   QStringList seen_;
 };
 
+// While it lives, the file dialogs answer with path and remember what they were asked.
+class ChosenFile {
+ public:
+  explicit ChosenFile(QString path) : path_(std::move(path)) {
+    previous_ = SetFileDialogFunction([this](const FileDialogRequest& request) {
+      asked_ = request;
+      return path_;
+    });
+  }
+  ~ChosenFile() { SetFileDialogFunction(previous_); }
+  void Choose(QString path) { path_ = std::move(path); }
+  const FileDialogRequest& asked() const { return asked_; }
+
+ private:
+  QString path_;
+  FileDialogRequest asked_;
+  FileDialogFunction previous_;
+};
+
 // Starts the windows with design as the default settings file (so without the about box), shown
 // and active.
 inline std::unique_ptr<WindowsSession> StartWith(const Design& design) {
@@ -96,16 +116,21 @@ inline QAbstractButton* KindButton(MainWindow& window, int code) {
 }
 
 // Opens a dialog through its menu item and returns it once it is up.
-inline QDialog* OpenFromMenu(MainWindow& window, const char* action, const char* dialog) {
-  window.findChild<QAction*>(QLatin1String(action))->trigger();
+inline QDialog* OpenFromMenu(MainWindow& w, const char* action, const char* dialog) {
+  w.findChild<QAction*>(QLatin1String(action))->trigger();
   Settle();
-  return window.findChild<QDialog*>(QLatin1String(dialog));
+  return w.findChild<QDialog*>(QLatin1String(dialog));
 }
 
-// The control of a dialog by its name.
 template <typename T>
-T* Child(QWidget* dialog, const char* name) {
-  return dialog->findChild<T*>(QLatin1String(name));
+T* Child(QWidget* parent, const char* name) {
+  return parent->findChild<T*>(QLatin1String(name));
+}
+
+// A click in the middle of widget, and what follows it.
+inline void Click(QWidget* widget) {
+  QTest::mouseClick(widget, Qt::LeftButton);
+  Settle();
 }
 
 // Replaces the text of field as a user would and presses Enter.

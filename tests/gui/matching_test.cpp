@@ -17,6 +17,8 @@
 #include "app/dialogs/dialog_commands.h"
 #include "app/main_window/chart_window.h"
 #include "design/evaluation.h"
+#include "design/measured_load.h"
+#include "files/touchstone_settings.h"
 #include "gui_support.h"
 #include "matching/network_edit.h"
 #include "schematic/value_texts.h"
@@ -60,11 +62,6 @@ Design LadderDesign(int elements = 9) {
 
 DialogCommands& Commands(MainWindow& w) {
   return *w.findChild<DialogCommands*>(QStringLiteral("DIALOG_COMMANDS"));
-}
-
-void Click(QWidget* widget) {
-  QTest::mouseClick(widget, Qt::LeftButton);
-  Settle();
 }
 
 // The kinds and values of the network, to compare two designs' networks.
@@ -129,7 +126,8 @@ bool WaitForOptimiser(OptimiseDialog& optimise, QProgressBar* bar, RunWatch* wat
       watch->progress << bar->value();
   });
   beat.start(5);
-  const bool ended = finished.count() > 0 || finished.wait(30000);
+  // A short search may have ended while the click that started it settled.
+  const bool ended = !optimise.running() || finished.wait(30000);
   beat.stop();
   if (watch) watch->timerTurns = turns;
   Settle();
@@ -241,6 +239,52 @@ class MatchingTest : public QObject {
     QCOMPARE(Child<QLabel>(dialog, "MATCH_LOAD")->text(), QStringLiteral("60 - j80 ohm, the complex-load table"));
     QVERIFY(GammaAt(*session, 2000e6) < 1e-6);
     Click(Child<QPushButton>(dialog, "MATCH_CLOSE_BUTTON"));
+  }
+
+  // The whole path with a measured antenna: a match proposed for the Touchstone load, used, then
+  // optimised over the band.
+  void AMeasuredLoadIsMatchedThenOptimisedOverTheBand() {
+    PrivateHome home;
+    Design start = NewTestDesign();
+    start.aboutBoxSeen = 1;
+    start.lowFrequency = 100;
+    start.highFrequency = 200;
+    start.pointCount = 21;
+    start.targetBand = TargetBand{140e6, 160e6};
+    std::shared_ptr<const TouchstoneLoad> antenna;
+    std::vector<std::string> warnings;
+    QVERIFY(ImportTouchstoneLoad(TestDataPath("touchstone/antenna_100_200MHz.s1p"), antenna, warnings).ok);
+    UseTouchstoneLoad(start, antenna);
+    auto session = StartWith(start);
+    MainWindow& w = *session->window();
+    Design& d = session->design();
+    QVERIFY(TouchstoneLoadInForce(d));
+
+    QDialog* dialog = OpenFromMenu(w, "MATCH", "MATCH_DIALOG");
+    QCOMPARE(Child<QLineEdit>(dialog, "MATCH_FREQUENCY")->text(), QStringLiteral("150"));
+    QVERIFY(Child<QLabel>(dialog, "MATCH_LOAD")->text().endsWith(QStringLiteral(", the Touchstone load")));
+    const Impedance load = MeasuredLoadAt(antenna->load, 150e6).impedance;
+    QCOMPARE(Commands(w).match().found().solutions.empty(), false);
+    // The preview matches the measured load where a sweep point meets the match frequency.
+    QVERIFY(GammaAt(*session, 150e6) < 1e-6);
+    QVERIFY(std::abs(session->sweep().load[10] - load) < 1e-9);
+    Click(Child<QPushButton>(dialog, "MATCH_USE_BUTTON"));
+    const double matched = GammaAt(*session, 150e6);
+    QVERIFY(matched < 1e-6);
+
+    dialog = OpenFromMenu(w, "OPTIMISE", "OPTIMISE_DIALOG");
+    OptimiseDialog& optimise = Commands(w).optimise();
+    Click(Child<QPushButton>(dialog, "OPTIMISE_START"));
+    QVERIFY(WaitForOptimiser(optimise, Child<QProgressBar>(dialog, "OPTIMISE_PROGRESS")));
+    QVERIFY(optimise.result().ok());
+    QVERIFY(optimise.result().bestWorstMagnitude < optimise.result().startWorstMagnitude);
+    // Over the band the match is better now, at the centre worse than the exact match it was.
+    double worst = 0;
+    for (int k = 8; k <= 12; ++k) worst = std::max(worst, std::abs(session->sweep().gamma[k]));
+    QVERIFY(std::abs(worst - optimise.result().bestWorstMagnitude) < 1e-12);
+    QVERIFY(GammaAt(*session, 150e6) > matched);
+    QVERIFY(TouchstoneLoadInForce(d));
+    Click(Child<QPushButton>(dialog, "OPTIMISE_CLOSE"));
   }
 
   void OptimiseRunsOffTheWindowsThreadAndPutsItsResultInTheStrip() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "design/evaluation.h"
+#include "design/measured_load.h"
 #include "matching/band_points.h"
 #include "matching/match_load.h"
 #include "test_support.h"
@@ -29,6 +30,17 @@ TEST(DesignLoadAt, TheFixedLoadOrTheTableAsTheSweepInterpolatesIt) {
   const SweepResult sweep = EvaluateSweep(design);
   for (int k = 0; k < 3; ++k)
     EXPECT_NEAR(std::abs(DesignLoadAt(design, sweep.frequencyHz[k]) - sweep.load[k]), 0.0, 1e-9);
+}
+
+TEST(DesignLoadAt, TheTouchstoneLoadWhileItIsInForce) {
+  Design design = testing::NewTestDesign();
+  auto measured = std::make_shared<TouchstoneLoad>();
+  measured->load.frequencyHz = {100e6, 200e6};
+  measured->load.impedance = {Impedance(20, -40), Impedance(40, 0)};
+  UseTouchstoneLoad(design, measured);
+  EXPECT_EQ(LoadSourceName(design), "Touchstone load");
+  EXPECT_NEAR(std::abs(DesignLoadAt(design, 150e6) - Impedance(30, -20)), 0.0, 1e-12);
+  EXPECT_EQ(DesignLoadAt(design, 300e6), Impedance(40, 0));  // its end value held
 }
 
 TEST(DesignBandPoints, TheTargetBandOrTheWholeSweep) {
