@@ -41,7 +41,7 @@ constexpr char kShownBits[] = "kestrandShownBits";
 bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 void ShowExact(QLineEdit* field, double value) {
-  field->setText(ExactNumberText(value));
+  field->setText(ComplexLoadFieldText(value));
   field->setCursorPosition(0);
   field->setProperty(kShownBits, QVariant::fromValue(std::bit_cast<qulonglong>(value)));
   field->setModified(false);
@@ -61,7 +61,7 @@ FileDialogRequest ImpedanceFileRequest(QWidget* owner, FileDialogMode mode, cons
 
 }  // namespace
 
-QString ExactNumberText(double value) {
+QString ComplexLoadFieldText(double value) {
   std::string text;
   for (int digits = 7; digits <= 17; ++digits) {
     text = CFormat("%.*g", digits, value);

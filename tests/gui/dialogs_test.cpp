@@ -342,11 +342,11 @@ class DialogsTest : public QObject {
     QCOMPARE(Child<QLineEdit>(dialog, "FREQ_1")->text(), QStringLiteral("100.33333333333333"));
   }
 
-  void ExactNumberTextGivesTheValueBack() {
+  void ComplexLoadFieldTextGivesTheValueBack() {
     for (double value : {0.1, 1.0 / 3.0, 146.0, 1e-300, 5e-324, -2.5e17, 123456789.0})
-      QCOMPARE(LeadingNumber(ExactNumberText(value).toStdString()), value);
-    QCOMPARE(ExactNumberText(12.5), QStringLiteral("12.5"));
-    QCOMPARE(ExactNumberText(1e6), QStringLiteral("1000000"));
+      QCOMPARE(LeadingNumber(ComplexLoadFieldText(value).toStdString()), value);
+    QCOMPARE(ComplexLoadFieldText(12.5), QStringLiteral("12.5"));
+    QCOMPARE(ComplexLoadFieldText(1e6), QStringLiteral("1000000"));
   }
 
   void TheHelpKeyOpensEachWindowsTopic() {
