@@ -7,6 +7,7 @@
 
 #include "design/band.h"
 #include "design/c_format.h"
+#include "design/point_figures.h"
 #include "design/units.h"
 
 namespace kestrand {
@@ -101,6 +102,16 @@ double WorstMagnitude(const SweepResult& result) {
     worst = std::max(worst, m);
   }
   return worst;
+}
+
+double WorstMagnitudeAt(const Design& design, const BandPoints& points) {
+  SweepResult result;
+  EvaluateAt(design, points.frequencyHz, points.load, result);
+  return WorstMagnitude(result);
+}
+
+std::string ReturnLossText(double magnitude) {
+  return CFormat("%.2f dB", ReturnLossDecibels(magnitude));
 }
 
 }  // namespace kestrand

@@ -1,5 +1,6 @@
 // matching/band_points.h: the frequencies a match is judged at: the points of an evaluated sweep
-// that lie in one or more bands, each with its load and the weight of its band.
+// that lie in one or more bands, each with its load and the weight of its band; the worst
+// reflection there.
 #pragma once
 #include <complex>
 #include <span>
@@ -52,5 +53,11 @@ double WorstWeightedMagnitude(const BandPoints& points, const SweepResult& resul
 
 // The largest |gamma| over the first result.pointCount points of result, weights aside.
 double WorstMagnitude(const SweepResult& result);
+
+// The largest |gamma| of the design's network at the points, with their loads, weights aside.
+double WorstMagnitudeAt(const Design& design, const BandPoints& points);
+
+// The return loss of a reflection magnitude as the optimiser reports it: "12.34 dB".
+std::string ReturnLossText(double magnitude);
 
 }  // namespace kestrand

@@ -38,14 +38,7 @@ std::optional<TargetBand> JudgedBand(const CommandLine& line, const Design& desi
   return std::nullopt;
 }
 
-// The worst |gamma| of the design at the points.
-double WorstAt(const Design& design, const BandPoints& points) {
-  SweepResult result;
-  EvaluateAt(design, points.frequencyHz, points.load, result);
-  return WorstMagnitude(result);
-}
 
-std::string ReturnLossText(double magnitude) { return CFormat("%.2f dB", ReturnLossDecibels(magnitude)); }
 
 }  // namespace
 
@@ -86,8 +79,8 @@ int RunOptimise(const CommandLine& line, std::ostream& out, std::ostream& err) {
            : std::string("The whole sweep");
   out << judgedText << CFormat(": %d points, %d values varied, %d evaluations\n", points.size(),
                          static_cast<int>(variables.size()), result.evaluations)
-      << "Worst return loss before: " << ReturnLossText(WorstAt(design, points)) << "\n"
-      << "Worst return loss after:  " << ReturnLossText(WorstAt(optimised, points)) << "\n";
+      << "Worst return loss before: " << ReturnLossText(WorstMagnitudeAt(design, points)) << "\n"
+      << "Worst return loss after:  " << ReturnLossText(WorstMagnitudeAt(optimised, points)) << "\n";
   out.flush();
   return out ? 0 : 1;
 }

@@ -52,14 +52,7 @@ void ShowError(QWidget* owner, const std::string& message) {
   ShowMessage(owner, ToQString(message), QStringLiteral("ERROR"), QMessageBox::Warning);
 }
 
-std::string ReturnLossText(double magnitude) { return CFormat("%.2f dB", ReturnLossDecibels(magnitude)); }
 
-// The worst |gamma| of the design at the points, weights aside.
-double WorstAt(const Design& design, const BandPoints& points) {
-  SweepResult result;
-  EvaluateAt(design, points.frequencyHz, points.load, result);
-  return WorstMagnitude(result);
-}
 
 }  // namespace
 
@@ -126,7 +119,7 @@ void OptimiseDialog::Open() {
   auto* status = dialog->findChild<QLabel*>(QStringLiteral("OPTIMISE_STATUS"));
   status->setText(now.error.empty()
                       ? ToQString("Worst return loss over the band now: " +
-                                  ReturnLossText(WorstAt(design_, now.points)) + ".")
+                                  ReturnLossText(WorstMagnitudeAt(design_, now.points)) + ".")
                       : ToQString(now.error));
   dialog->findChild<QProgressBar*>(QStringLiteral("OPTIMISE_PROGRESS"))->setRange(0, kProgressSteps);
   OpenBesideChart(dialog, main_, dialog->findChild<QAbstractButton*>(QStringLiteral("OPTIMISE_START")));
@@ -224,8 +217,8 @@ void OptimiseDialog::Start() {
     SearchEnded();
     if (!dialog_ || !result_.ok()) return;
     auto* status = dialog_->findChild<QLabel*>(QStringLiteral("OPTIMISE_STATUS"));
-    status->setText(ToQString("Worst return loss over the bands: " + ReturnLossText(WorstAt(before, points)) +
-                              " before, " + ReturnLossText(WorstAt(design_, points)) + " after (" +
+    status->setText(ToQString("Worst return loss over the bands: " + ReturnLossText(WorstMagnitudeAt(before, points)) +
+                              " before, " + ReturnLossText(WorstMagnitudeAt(design_, points)) + " after (" +
                               CFormat("%d evaluations", result_.evaluations) + ")." +
                               (result_.cancelled ? " Cancelled: the best values found are kept." : "")));
   });
