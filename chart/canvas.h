@@ -30,6 +30,12 @@ struct Pen {
   friend bool operator==(Pen, Pen) = default;
 };
 
+// A rectangle of device pixels, corners inclusive.
+struct DeviceArea {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(DeviceArea, DeviceArea) = default;
+};
+
 // Device coordinates are whole pixels, x to the right and y downward. Lines, outlines and arcs use
 // the current pen; the pen is kept here so that a drawing can put back the pen it replaced.
 class Canvas {

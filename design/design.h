@@ -37,7 +37,8 @@ struct NumberingCounters {
   std::int16_t transformerCount = 0;
 };
 
-// The values a design has when the program is loaded, before a settings file or NewDesign.
+// The values a design has when the program is loaded, before a settings file or NewDesign. Undo
+// compares designs field by field (design_snapshot.cpp): a new field goes there too.
 struct Design {
   Design();
 
@@ -67,6 +68,9 @@ struct Design {
   double tunePercent = 5.0;
   std::int16_t aboutBoxSeen = 0;
   ComplexLoadTable complexLoad{};
+  // Chart options newer than the version 2.0 layout, kept in a settings file's extension section.
+  std::int16_t showGridLabels = 0;       // value labels on the grid circles
+  std::int16_t showFrequencyLabels = 0;  // frequencies beside the first, last and hovered points
   NumberingCounters counters;
   // The measured load imported from a Touchstone file, the other kind of complex load: in force
   // while useComplexLoad is set, in place of the table (which then holds it resampled, for where

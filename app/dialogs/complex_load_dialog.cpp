@@ -22,6 +22,7 @@
 #include "app/shell/messages.h"
 #include "chart/measured_load_display.h"
 #include "design/c_format.h"
+#include "design/design_snapshot.h"
 #include "files/impedance_file.h"
 #include "files/touchstone_settings.h"
 
@@ -37,8 +38,6 @@ constexpr char kTouchstoneFilter[] = "Touchstone (*.s1p *.z1p *.y1p *.ts)";
 // table held. Bits, because a property set to a value that compares equal (-0 after 0) keeps the
 // old one.
 constexpr char kShownBits[] = "kestrandShownBits";
-
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 void ShowExact(QLineEdit* field, double value) {
   field->setText(ComplexLoadFieldText(value));

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "app/main_window/chart_window.h"
+#include "app/main_window/chart_view_commands.h"
+#include "app/main_window/design_history.h"
 #include "app/main_window/frequency_plot_panel.h"
 #include "app/dialogs/dialog_commands.h"
 #include "app/main_window/main_window.h"
@@ -64,6 +66,10 @@ UserFunctions MainWindow::MakeUserFunctions() {
   AddDialogFunctions(f, *this, design_, sweep_);
   AddPrintCommands(f, this, design_, sweep_);
   plot_->AddFunctions(f);
+  AddChartViewCommands(f, *chart_, design_);
+  // Every function from here on is undoable where it changes the design.
+  f = history_->Recorded(f);
+  AddHistoryCommands(f, *history_);
   return f;
 }
 

@@ -18,7 +18,9 @@
 #include <algorithm>
 
 #include "app/main_window/chart_window.h"
+#include "app/main_window/chart_view_commands.h"
 #include "app/main_window/component_window.h"
+#include "app/main_window/design_history.h"
 #include "app/main_window/frequency_plot_panel.h"
 #include "app/main_window/kind_icons.h"
 #include "app/shell/messages.h"
@@ -66,6 +68,7 @@ QString MainWindow::Assemble() {
   fields_ = FindMainFields(this);
   fields_.loadNote->hide();  // shown while a Touchstone load is in force
   values_ = std::make_unique<ValueArea>(design_, this, fields_, [this] { PostRecomputeRequest(); });
+  history_ = new DesignHistory(design_, this);
 
   hooks_.storeValueFields = [this](Design&) { values_->StoreValueFields(); };
   hooks_.selectionChanged = [this](Design& design, int oldSlot) {
@@ -82,7 +85,8 @@ QString MainWindow::Assemble() {
   hooks_.updateHelpPrompt = [this](Design&) { values_->UpdateHelpPromptForFocus(); };
 
   strip_ = CreateStripWindows(design_, fields_.strip);
-  for (ComponentWindow* window : strip_) window->SetPressHandler([this](int slot) { StripPressed(slot); });
+  for (ComponentWindow* window : strip_)
+    window->SetPressHandler([this](int slot) { history_->Record(ChangeVerb::Type, [&] { StripPressed(slot); }); });
 
   // The chart window takes the place that the definition keeps for it.
   chart_ = new ChartWindow(design_, sweep_, fields_.chartArea->parentWidget());
@@ -119,7 +123,8 @@ QString MainWindow::Assemble() {
   });
   connect(chart_, &ChartWindow::PathPointPressed, this, [this](int slot) { PathPointPressed(slot); });
   connect(chart_, &ChartWindow::DragFinished, this, [this](int field) { DragFinished(field); });
-  plot_ = new FrequencyPlotPanel(*this, design_, sweep_, *chart_);
+  history_->FollowDrags(*chart_);
+  plot_ = new FrequencyPlotPanel(*this, design_, sweep_, *chart_, history_);
   if (QString error = plot_->Assemble(); !error.isEmpty()) return error;
 
   // The kind buttons show the strip's symbols, a little narrower than a slot in the window's font.
@@ -143,6 +148,8 @@ QString MainWindow::Assemble() {
   functions_ = MakeUserFunctions();
   if (QString error = BindUserFunctions(this, QStringLiteral("MAIN_WIN"), functions_); !error.isEmpty())
     return error;
+  ConnectHistory();
+  AddChartViewKeys(this, *chart_);
 
   fields_.increasePercent->setText(QStringLiteral("&Increase Tune Percent\tF7"));
   fields_.decreasePercent->setText(QStringLiteral("&Decrease Tune Percent\tF9"));
@@ -231,6 +238,7 @@ void MainWindow::BringControlsInLine() {
   fields_.useComplexLoad->setChecked(design_.useComplexLoad != 0);
   fields_.loadTerm->setEnabled(design_.useComplexLoad == 0);
   fields_.loadReact->setEnabled(design_.useComplexLoad == 0);
+  ShowChartViewChecks(this, design_);
   fields_.showLoadLocus->setChecked(design_.showLoadLocus != 0);
 }
 
@@ -268,10 +276,12 @@ void MainWindow::ShowWholeDesign() {
   update();
 }
 
-void MainWindow::ApplyEdit(const QString&, const std::function<void(Design&)>& change) {
-  values_->StoreValueFields();
-  change(design_);
-  ShowWholeDesign();
+void MainWindow::ApplyEdit(const QString& description, const std::function<void(Design&)>& change) {
+  history_->Record(ChangeVerb::None, [&] {
+    values_->StoreValueFields();
+    change(design_);
+    ShowWholeDesign();
+  }, description);
 }
 
 void MainWindow::StartNewDesign() {
@@ -345,7 +355,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   auto* key = static_cast<QKeyEvent*>(event);
-  return HandleKey(key->key(), key->modifiers());
+  bool handled = false;
+  history_->Record(VerbForKey(key->key()), [&] { handled = HandleKey(key->key(), key->modifiers()); });
+  return handled;
 }
 
 bool MainWindow::HandleKey(int key, Qt::KeyboardModifiers modifiers) {

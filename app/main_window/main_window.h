@@ -23,6 +23,7 @@ namespace kestrand {
 
 class ChartWindow;
 class ComponentWindow;
+class DesignHistory;
 class FrequencyPlotPanel;
 class ValueArea;
 
@@ -59,8 +60,9 @@ class MainWindow : public QMainWindow {
 
   // The one place an edit that replaces values or the network as a whole goes through (a
   // proposed network put in, an optimised network): what the user typed in the value fields is
-  // stored first, then change runs on the design, which is shown again. description names the
-  // step ("Match", "Optimise").
+  // stored first, then change runs on the design, which is shown again; all of it one step of
+  // undo, named description ("Match", "Optimise"), or part of the step of the user function it
+  // runs in.
   void ApplyEdit(const QString& description, const std::function<void(Design&)>& change);
 
   // Reads a settings file and shows it; a failure shows the reader's message and returns false.
@@ -88,6 +90,7 @@ class MainWindow : public QMainWindow {
   FrequencyPlotPanel* plot() const { return plot_; }
   ComponentWindow* stripWindow(int slot) const { return strip_[static_cast<std::size_t>(slot)]; }
   ValueArea& valueArea() const { return *values_; }
+  DesignHistory& history() const { return *history_; }
   QWidget* aboutBox() const { return aboutBox_; }
   int beeps() const { return beeps_; }
   int recomputesHandled() const { return recomputesHandled_; }
@@ -111,6 +114,10 @@ class MainWindow : public QMainWindow {
   void PathPointPressed(int slot);
   void DragFinished(int focusedField);
   void ShowTunePrompt();
+  // Undo and redo reach the menu and the keys; a restored design is shown (main_history.cpp).
+  void ConnectHistory();
+  // Everything that shows the design follows a design set back or forward, as after File > Open.
+  void ShowRestoredDesign();
   // Puts the readouts beside the chart or below it, whichever leaves the chart larger.
   void FitChartLayout();
   // Runs only on the select code; fields' functions decide for themselves.
@@ -141,6 +148,7 @@ class MainWindow : public QMainWindow {
   std::string designPath_;
   MainFields fields_;
   std::unique_ptr<ValueArea> values_;
+  DesignHistory* history_ = nullptr;
   std::array<ComponentWindow*, kSlotCount> strip_{};
   ChartWindow* chart_ = nullptr;
   FrequencyPlotPanel* plot_ = nullptr;  // a child object, docked below the chart

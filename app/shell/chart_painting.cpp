@@ -6,6 +6,7 @@
 #include <QPalette>
 
 #include "app/batch/batch_export.h"
+#include "app/shell/chart_label_painting.h"
 #include "app/shell/painter_canvas.h"
 #include "chart/grid.h"
 #include "chart/measured_load_display.h"
@@ -47,6 +48,26 @@ void PaintPathsOnImage(QImage& image, const Design& design, const SweepResult& s
   DrawSweep(design, sweep, points, frame, hover, canvas);
 }
 
+void PaintLabelledPathsOnImage(QImage& image, const QImage& withoutPaths, const QFont& labelFont,
+                               const Design& design, const SweepResult& sweep,
+                               const PathPoints& points, const ChartFrame& frame, HoverState hover) {
+  PaintPathsOnImage(image, design, sweep, points, frame, hover);
+  ChartLabels labels = PlaceLabels(labelFont, image.size(), design, sweep, points, frame, hover,
+                                   PathsDrawn(image, withoutPaths));
+  // They lie clear of the paths and of each other: all in one go.
+  labels.grid.insert(labels.grid.end(), labels.frequency.begin(), labels.frequency.end());
+  PaintLabels(image, labelFont, labels.grid);
+}
+
+void PaintLabelledPaths(QPainter& painter, QSize size, const QFont& labelFont, const Design& design,
+                        const SweepResult& sweep, const PathPoints& points, const ChartFrame& frame,
+                        HoverState hover) {
+  const ChartLabels labels = PlaceLabels(labelFont, size, design, sweep, points, frame, hover);
+  PaintLabels(painter, labelFont, labels.grid);
+  PaintPaths(painter, design, sweep, points, frame, hover);
+  PaintLabels(painter, labelFont, labels.frequency);
+}
+
 QImage RenderChartImage(QSize size, const Design& design, const SweepResult& sweep,
                         HoverState hover, QColor background) {
   QImage image(size, QImage::Format_RGB32);
@@ -58,7 +79,10 @@ QImage RenderChartImage(QSize size, const Design& design, const SweepResult& swe
   }
   PathPoints points;
   MapPathPoints(sweep, frame, points);
-  PaintPathsOnImage(image, design, sweep, points, frame, hover);
+  const bool labelled = design.showGridLabels != 0 || design.showFrequencyLabels != 0;
+  const QImage withoutPaths = labelled ? image.copy() : QImage();
+  PaintLabelledPathsOnImage(image, withoutPaths, ChartLabelFont(QGuiApplication::font(), 1.0), design,
+                            sweep, points, frame, hover);
   return image;
 }
 
@@ -68,7 +92,8 @@ void PaintChart(QPainter& painter, QSize size, const Design& design, const Sweep
   PaintStaticChart(painter, size, frame, design, background);
   PathPoints points;
   MapPathPoints(sweep, frame, points);
-  PaintPaths(painter, design, sweep, points, frame, hover);
+  PaintLabelledPaths(painter, size, ChartLabelFont(QGuiApplication::font(), 1.0), design, sweep, points,
+                     frame, hover);
 }
 
 QColor ChartBackground() { return QGuiApplication::palette().color(QPalette::Window); }

@@ -33,7 +33,19 @@ void PaintPaths(QPainter& painter, const Design& design, const SweepResult& swee
 void PaintPathsOnImage(QImage& image, const Design& design, const SweepResult& sweep,
                        const PathPoints& points, const ChartFrame& frame, HoverState hover);
 
-// The whole chart of the evaluated sweep as an image of size pixels, as the chart window shows it.
+// The paths with the labels of the design's options in labelFont. On an image, whose pixels before
+// the paths withoutPaths holds: the paths pixel by pixel, then the labels where the paths left
+// room. Through a painter in device pixels of a picture of size, which cannot tell where the
+// paths went: the grid's values under the paths, the frequencies over them.
+void PaintLabelledPathsOnImage(QImage& image, const QImage& withoutPaths, const QFont& labelFont,
+                               const Design& design, const SweepResult& sweep,
+                               const PathPoints& points, const ChartFrame& frame, HoverState hover);
+void PaintLabelledPaths(QPainter& painter, QSize size, const QFont& labelFont, const Design& design,
+                        const SweepResult& sweep, const PathPoints& points, const ChartFrame& frame,
+                        HoverState hover);
+
+// The whole chart of the evaluated sweep as an image of size pixels, as the chart window shows it
+// (labels in the application's font).
 QImage RenderChartImage(QSize size, const Design& design, const SweepResult& sweep,
                         HoverState hover, QColor background);
 

@@ -182,4 +182,19 @@ void PainterCanvas::Text(int x, int y, std::string_view text, Color color) {
   painter_.setPen(pen_);
 }
 
+std::optional<Canvas::VisibleSize> PainterCanvas::Visible() const {
+  const QPaintDevice* device = painter_.device();
+  if (!device || device->width() <= 0 || device->height() <= 0) return std::nullopt;
+  bool invertible = false;
+  const QTransform toCanvas = painter_.combinedTransform().inverted(&invertible);
+  if (!invertible) return std::nullopt;
+  QRectF area = toCanvas.mapRect(QRectF(0, 0, device->width(), device->height()));
+  if (painter_.hasClipping()) area &= painter_.clipBoundingRect();
+  if (area.isEmpty()) return VisibleSize{0, 0};
+  // A size cannot say that something left of or above (0, 0) shows: then nothing is left out.
+  if (area.left() < 0 || area.top() < 0) return std::nullopt;
+  // Whole pixels that cover the area, so that nothing that shows is left out.
+  return VisibleSize{SaturateToInt(std::ceil(area.right())), SaturateToInt(std::ceil(area.bottom()))};
+}
+
 }  // namespace kestrand

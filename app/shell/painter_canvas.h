@@ -40,6 +40,9 @@ class PainterCanvas final : public Canvas {
   void Rectangle(int left, int top, int right, int bottom) override;
   void FillRectangle(int left, int top, int right, int bottom, Rgb color) override;
   void Text(int x, int y, std::string_view text, Color color) override;
+  // From (0, 0) to the far corner of the painter's device in the painter's coordinates (within its
+  // clip, when it has one); none when the device shows anything left of or above (0, 0).
+  std::optional<VisibleSize> Visible() const override;
 
   // Hands the collected polyline to the painter.
   void Flush();

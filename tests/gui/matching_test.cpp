@@ -101,6 +101,19 @@ void ToggleRow(QTableWidget* table, int row) {
   Settle();
 }
 
+QAction* Action(MainWindow& w, const char* name) { return w.findChild<QAction*>(QLatin1String(name)); }
+
+// The keys go to the main window once a dialog has closed: the window system makes it active
+// again, which the offscreen platform leaves to the test.
+void Undo(MainWindow& w) {
+  QApplication::setActiveWindow(&w);
+  Press(w, Qt::ControlModifier | Qt::Key_Z);
+}
+void Redo(MainWindow& w) {
+  QApplication::setActiveWindow(&w);
+  Press(w, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
+}
+
 // |gamma| of the session's last sweep at the point of frequency fHz.
 double GammaAt(WindowsSession& session, double fHz) {
   const SweepResult& sweep = session.sweep();
@@ -185,6 +198,17 @@ class MatchingTest : public QObject {
     QVERIFY(NetworkOf(d) != before);
     QVERIFY(GammaAt(*session, 2000e6) < 1e-6);
     QCOMPARE(w.fields().real[0]->isVisible(), true);
+
+    // Use is one step: undone, the resistor is back on the chart; redone, the Pi network.
+    QCOMPARE(Action(w, "UNDO")->text(), QStringLiteral("&Undo Match"));
+    Undo(w);
+    QCOMPARE(NetworkOf(d), before);
+    QCOMPARE(session->sweep().lastSlot, 1);
+    // Opening the dialog and the previews made no step of their own.
+    QVERIFY(!Action(w, "UNDO")->isEnabled());
+    Redo(w);
+    QCOMPARE(NetworkOf(d), NetworkOf(WithNetwork(d, chosen)));
+    QVERIFY(GammaAt(*session, 2000e6) < 1e-6);
 
     // Closed without Use: the network the dialog opened on comes back.
     const auto used = NetworkOf(d);
@@ -285,6 +309,16 @@ class MatchingTest : public QObject {
     QVERIFY(GammaAt(*session, 150e6) > matched);
     QVERIFY(TouchstoneLoadInForce(d));
     Click(Child<QPushButton>(dialog, "OPTIMISE_CLOSE"));
+
+    // Each is a step of its own: undone, the exact match comes back, then the empty network.
+    QCOMPARE(Action(w, "UNDO")->text(), QStringLiteral("&Undo Optimise"));
+    Undo(w);
+    QVERIFY(GammaAt(*session, 150e6) < 1e-6);
+    QCOMPARE(Action(w, "UNDO")->text(), QStringLiteral("&Undo Match"));
+    Undo(w);
+    QCOMPARE(d.lastSlot, static_cast<std::int16_t>(0));
+    QCOMPARE(session->sweep().lastSlot, 0);
+    QVERIFY(TouchstoneLoadInForce(d));
   }
 
   void OptimiseRunsOffTheWindowsThreadAndPutsItsResultInTheStrip() {
@@ -345,6 +379,17 @@ class MatchingTest : public QObject {
     QVERIFY(std::abs(worst - result.bestWorstMagnitude) < 1e-12);
     Click(Child<QPushButton>(dialog, "OPTIMISE_CLOSE"));
     QVERIFY(!w.findChild<QDialog*>(QStringLiteral("OPTIMISE_DIALOG")));
+
+    // The result is one step.
+    QCOMPARE(Action(w, "UNDO")->text(), QStringLiteral("&Undo Optimise"));
+    Undo(w);
+    for (int slot = 0; slot < 9; ++slot) {
+      QCOMPARE(d.components[slot].inductance, 30.0);
+      QCOMPARE(d.components[slot].capacitance, 15.0);
+    }
+    QVERIFY(!Action(w, "UNDO")->isEnabled());
+    Redo(w);
+    QCOMPARE(d.components[1].capacitance, result.values[0]);
   }
 
   void CancelKeepsTheBestFoundAndClosingStopsTheSearch() {
@@ -370,15 +415,18 @@ class MatchingTest : public QObject {
     QVERIFY(result.cancelled);
     QVERIFY(result.evaluations < 4000);
     QVERIFY(result.bestWorstMagnitude <= result.startWorstMagnitude);
-    if (result.bestWorstMagnitude < result.startWorstMagnitude) {
-      QCOMPARE(d.components[0].inductance, result.values[0]);
-    }
+    QVERIFY(result.bestWorstMagnitude < result.startWorstMagnitude);
+    QCOMPARE(d.components[0].inductance, result.values[0]);
     QVERIFY(Child<QLabel>(dialog, "OPTIMISE_STATUS")->text().endsWith(
         QStringLiteral("Cancelled: the best values found are kept.")));
     QVERIFY(Child<QPushButton>(dialog, "OPTIMISE_START")->isEnabled());
     QTest::keyClick(dialog, Qt::Key_Escape);
     Settle();
     QVERIFY(!w.findChild<QDialog*>(QStringLiteral("OPTIMISE_DIALOG")));
+    // The best found is one step, undone like any other.
+    QCOMPARE(Action(w, "UNDO")->text(), QStringLiteral("&Undo Optimise"));
+    Undo(w);
+    QCOMPARE(d.components[0].inductance, 30.0);
   }
 
   void ARequestThatCannotRunSaysWhyAndChangesNothing() {
