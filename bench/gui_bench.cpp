@@ -1,7 +1,7 @@
-// bench/gui_bench.cpp: the chart widget's repaint with the saved picture, its full redraw, and one
-// drag step, for the heaviest design at 800 x 800 on the offscreen platform, zoomed or not, with
-// labels or without; the same with the frequency plot shown beside it, and the plot's own update
-// per sweep.
+// bench/gui_bench.cpp: the chart widget's repaint with the saved picture (plain and smooth), its full
+// redraw, and one drag step, for the heaviest design at 800 x 800 on the offscreen platform, zoomed
+// or not, with labels or without; the same with the frequency plot shown beside it, and the plot's
+// own update per sweep; the look of the modified mark; the start to the first paint.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/main_window/chart_window.h"
+#include "app/main_window/design_file.h"
 #include "app/main_window/frequency_plot_panel.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/plot_view.h"
@@ -62,6 +63,18 @@ void BM_RepaintWithSavedPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintWithSavedPicture)->ArgsProduct({{1, 4, 32}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// The same with the smooth chart: the paths antialiased through the painter.
+void BM_SmoothRepaintWithSavedPicture(benchmark::State& state) {
+  ShownChart chart;
+  chart.design.smoothChart = true;
+  chart.window->RequestFullRedraw();
+  chart.window->repaint();
+  const int drawn = chart.window->staticPicturesDrawn();
+  for (auto _ : state) chart.window->repaint();
+  if (chart.window->staticPicturesDrawn() != drawn) state.SkipWithError("the repaint did not reuse the picture");
+}
+BENCHMARK(BM_SmoothRepaintWithSavedPicture)->Unit(benchmark::kMillisecond);
+
 void BM_FullRedraw(benchmark::State& state) {
   ShownChart chart(static_cast<double>(state.range(0)), state.range(1) != 0);
   for (auto _ : state) {
@@ -70,6 +83,16 @@ void BM_FullRedraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FullRedraw)->ArgsProduct({{1, 4, 32}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+void BM_SmoothFullRedraw(benchmark::State& state) {
+  ShownChart chart;
+  chart.design.smoothChart = true;
+  for (auto _ : state) {
+    chart.window->RequestFullRedraw();
+    chart.window->repaint();
+  }
+}
+BENCHMARK(BM_SmoothFullRedraw)->Unit(benchmark::kMillisecond);
 
 // Mouse moves of a drag, one per iteration: the search on the first inductor's value, as close as
 // the chart's zoom asks, then paint. The target alternates so that every search has work to do.
@@ -101,6 +124,16 @@ void BM_DragStep(benchmark::State& state) {
             chart.window->view().zoom);
 }
 BENCHMARK(BM_DragStep)->ArgsProduct({{1, 4, 32}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The look of the modified mark that follows every change: the design's text once a sweep has
+// repaired it, against the text of its file.
+void BM_ModifiedMark(benchmark::State& state) {
+  const Design design = bench::HeaviestDesign();
+  DesignFile file;
+  file.Adopt(design, {});
+  for (auto _ : state) benchmark::DoNotOptimize(file.IsModified(design));
+}
+BENCHMARK(BM_ModifiedMark)->Unit(benchmark::kMicrosecond);
 
 // The heaviest design's chart at 800 x 800 with the frequency plot docked below it at 800 x 300,
 // a band over the middle of the sweep and a limit, so that every sweep also judges the band and

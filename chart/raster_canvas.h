@@ -16,6 +16,11 @@ class RasterCanvas final : public Canvas {
  public:
   RasterCanvas(std::uint32_t* pixels, int width, int height, int stride);
 
+  // Lines from now on are antialiased: each pixel along the longer axis is shared between the two
+  // pixels the exact line passes between, blended into what lies there (Wu's lines), and every
+  // pen's width is multiplied by widthScale (rounded, at least 1). Fills stay whole pixels.
+  void SetSmooth(double widthScale);
+
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void Ellipse(int left, int top, int right, int bottom, std::optional<Color> fill) override;
@@ -31,7 +36,10 @@ class RasterCanvas final : public Canvas {
 
  private:
   void Plot(int x, int y, std::uint32_t value);
+  // Blends the pen's colour into the pixel with a weight of coverage / 256.
+  void Blend(int x, int y, int coverage);
   void Line(int x0, int y0, int x1, int y1);
+  void SmoothLine(int x0, int y0, int x1, int y1);
   // The outline of the ellipse inside the box, as chords of about a pixel, from start to end
   // degrees counterclockwise.
   void EllipseOutline(int left, int top, int right, int bottom, double startDegrees,
@@ -42,6 +50,8 @@ class RasterCanvas final : public Canvas {
   std::uint32_t penValue_ = 0xff000000u;
   int penWidth_ = 1;
   bool dotted_ = false;
+  bool smooth_ = false;
+  double widthScale_ = 1.0;
   unsigned dotPhase_ = 0;
   int x_ = 0, y_ = 0;
 };

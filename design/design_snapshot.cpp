@@ -11,7 +11,7 @@ namespace kestrand {
 
 // A field added to Design is either compared in SameDesign (a change of it is a step of undo) or
 // named among those left out in the header; this catches a new field that is neither yet.
-static_assert(sizeof(Design) == 1464, "a new field of Design: compare it in SameDesign, or say why not");
+static_assert(sizeof(Design) == 1488, "a new field of Design: compare it in SameDesign, or say why not");
 
 namespace {
 
@@ -55,6 +55,11 @@ bool SameLimit(const std::optional<MatchLimit>& a, const std::optional<MatchLimi
   return a->kind == b->kind && SameBits(a->value, b->value);
 }
 
+bool SameDesignFrequency(const std::optional<double>& a, const std::optional<double>& b) {
+  if (!a || !b) return a.has_value() == b.has_value();
+  return SameBits(*a, *b);
+}
+
 bool SameDesign(const Design& a, const Design& b) {
   return std::equal(a.components.begin(), a.components.end(), b.components.begin(), SameComponent) &&
          a.lastSlot == b.lastSlot && SameBits(a.sourceImpedance, b.sourceImpedance) &&
@@ -71,6 +76,8 @@ bool SameDesign(const Design& a, const Design& b) {
          a.showFrequencyLabels == b.showFrequencyLabels &&
          SameTouchstoneLoad(a.touchstoneLoad, b.touchstoneLoad) && a.showLoadLocus == b.showLoadLocus &&
          SameBand(a.targetBand, b.targetBand) && SameLimit(a.matchLimit, b.matchLimit) &&
+         a.showStripValues == b.showStripValues && a.smoothChart == b.smoothChart &&
+         SameDesignFrequency(a.designFrequencyHz, b.designFrequencyHz) &&
          a.unknownExtensionLines == b.unknownExtensionLines;
 }
 

@@ -20,10 +20,14 @@ bool SameTouchstoneLoad(const std::shared_ptr<const TouchstoneLoad>& a,
 bool SameBand(const std::optional<TargetBand>& a, const std::optional<TargetBand>& b);
 bool SameLimit(const std::optional<MatchLimit>& a, const std::optional<MatchLimit>& b);
 
+// The same design frequency typed by the user, or none in both (the sweep's centre), to the bit.
+bool SameDesignFrequency(const std::optional<double>& a, const std::optional<double>& b);
+
 // Whether a and b are the same design as the user edits it: the components of all ten slots, the
 // network's end, the terminations, the sweep, the units, the display and overlay options, the
-// complex load and the Touchstone load, the locus option, the band and the limit, the label
-// options and the extension lines kept from a file. Not counted: the selection, insert mode and
+// complex load and the Touchstone load, the locus option, the band and the limit, the label,
+// strip-value and smoothing options, the design frequency and the extension lines kept from a
+// file. Not counted: the selection, insert mode and
 // the tune step (modes of the editor, not of the network), the about-box flag and the numbering
 // counters (working state). Numbers compare by their bits, so a NaN read from a file equals
 // itself; a Touchstone load read again from the same bytes of the same file is the same load.

@@ -6,6 +6,7 @@
 
 #include "design/c_format.h"
 #include "design/design_snapshot.h"
+#include "schematic/value_texts.h"
 
 namespace kestrand {
 namespace {
@@ -103,19 +104,6 @@ constexpr OptionField kOptionFields[] = {
 };
 
 }  // namespace
-
-std::string ComponentName(const Component& c) {
-  switch (c.kind) {
-    case Kind::SeriesInductor: case Kind::ShuntInductor: return CFormat("L%d", c.inductorNumber);
-    case Kind::SeriesCapacitor: case Kind::ShuntCapacitor: return CFormat("C%d", c.capacitorNumber);
-    case Kind::SeriesResistor: case Kind::ShuntResistor: return CFormat("R%d", c.resistorNumber);
-    case Kind::SeriesLine: case Kind::ShortedStub: case Kind::OpenStub: return CFormat("TL%d", c.lineNumber);
-    case Kind::Transformer: return CFormat("TRF%d", c.transformerNumber);
-    case Kind::SeriesParallelLC: case Kind::ShuntSeriesLC:
-      return CFormat("L%d/C%d", c.inductorNumber, c.capacitorNumber);
-    default: return {};
-  }
-}
 
 DesignChange DescribeChange(const Design& before, const Design& after) {
   if (before.frequencyUnit != after.frequencyUnit || before.capacitanceUnit != after.capacitanceUnit ||

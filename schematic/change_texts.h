@@ -33,8 +33,4 @@ DesignChange DescribeChange(const Design& before, const Design& after);
 // change with a subject made that way, else the description.
 std::string ChangeText(ChangeVerb verb, const DesignChange& change);
 
-// The name the strip and the prompts give a component: "C1", "L2", "R1", "TL1", "TRF1", "L1/C1"
-// for the L-C pairs; empty for a slot that holds no element.
-std::string ComponentName(const Component& component);
-
 }  // namespace kestrand

@@ -7,7 +7,7 @@
 namespace kestrand {
 
 struct CommandLine {
-  enum class Mode { Windows, ExportTable, ExportChart, ExportPlot, ExportTouchstone, Optimise, Help, Invalid };
+  enum class Mode { Windows, ExportTable, ExportChart, ExportPlot, ExportTouchstone, Optimise, Help, Version, Invalid };
   Mode mode = Mode::Windows;
   // Exports: the file to write, "-" for standard output (table only); the optimiser: the settings
   // file to write the optimised design to.
@@ -24,11 +24,17 @@ struct CommandLine {
 // Parses the arguments after the program name. "--export-table OUT DESIGN", "--export-chart OUT
 // DESIGN [--size WxH]", "--export-plot OUT DESIGN [--size WxH]", "--export-touchstone
 // OUT.s1p|OUT.s2p DESIGN", "--optimise DESIGN OUT [--band LOW:HIGH]", each export and the
-// optimiser with an optional "--load FILE" (a Touchstone file), "--help"; anything else not
-// starting with "--" is the design to open in the windows (the last such argument counts).
+// optimiser with an optional "--load FILE" (a Touchstone file), "--help", "--version"; anything
+// else not starting with "--" is the design to open in the windows (the last such argument counts).
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The usage text that --help prints and a wrong command line shows on standard error.
 std::string UsageText();
+
+// The program's version, "2.0", as the build names it.
+std::string ProgramVersion();
+
+// The line that --version prints: "kestrand 2.0".
+std::string VersionText();
 
 }  // namespace kestrand

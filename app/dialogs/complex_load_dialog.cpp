@@ -55,7 +55,7 @@ std::optional<double> ReadField(const QLineEdit* field) {
 }
 
 FileDialogRequest ImpedanceFileRequest(QWidget* owner, FileDialogMode mode, const char* caption) {
-  return {owner, mode, QLatin1String(caption), QLatin1String(kImpedanceFilter), QLatin1String(kImpedanceSuffix)};
+  return {owner, mode, QLatin1String(caption), QLatin1String(kImpedanceFilter), QLatin1String(kImpedanceSuffix), {}};
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ void ComplexLoadDialog::Confirm() {
 void ComplexLoadDialog::ImportTouchstone() {
   if (!dialog_) return;
   const QString path = ChooseFile({dialog_, FileDialogMode::Open, QStringLiteral("Import Touchstone File"),
-                                   QLatin1String(kTouchstoneFilter), QString()});
+                                   QLatin1String(kTouchstoneFilter), QString(), {}});
   if (path.isEmpty() || !dialog_) return;
   std::shared_ptr<const TouchstoneLoad> load;
   std::vector<std::string> warnings;

@@ -51,6 +51,7 @@ void ChartWindow::ShowPreview(const Design* preview) {
 void ChartWindow::Evaluate() {
   RunSweep(Shown(), sweep_);
   MapPathPoints(sweep_, frame_, points_);
+  designPoint_ = EvaluateDesignPoint(design_);
   emit SweepEvaluated();
 }
 
@@ -92,12 +93,12 @@ void ChartWindow::paintEvent(QPaintEvent*) {
       // No memory for the picture: draw it on the window this time and try again next paint.
       painter.save();
       painter.scale(1.0 / ratio, 1.0 / ratio);
-      PaintStaticChart(painter, size, frame_, design_, background);
+      PaintStaticChart(painter, size, frame_, design_, background, ratio);
       painter.restore();
       drawnInPlace = true;
     } else {
       QPainter picture(&staticPicture_);
-      PaintStaticChart(picture, size, frame_, design_, background);
+      PaintStaticChart(picture, size, frame_, design_, background, ratio);
       picture.end();
       staticPicture_.setDevicePixelRatio(ratio);
     }
@@ -105,7 +106,7 @@ void ChartWindow::paintEvent(QPaintEvent*) {
   const QFont labelFont = ChartLabelFont(font(), ratio);
   if (drawnInPlace) {
     painter.scale(1.0 / ratio, 1.0 / ratio);
-    PaintLabelledPaths(painter, size, labelFont, Shown(), sweep_, points_, frame_, hover_);
+    PaintLabelledPaths(painter, size, labelFont, Shown(), sweep_, points_, frame_, hover_, designPoint_, ratio);
   } else {
     // The paths go onto a copy of the saved picture, pixel by pixel, and the copy onto the window.
     if (framePicture_.size() != staticPicture_.size() || framePicture_.format() != staticPicture_.format())
@@ -113,7 +114,7 @@ void ChartWindow::paintEvent(QPaintEvent*) {
     std::memcpy(framePicture_.bits(), staticPicture_.constBits(),
                 static_cast<std::size_t>(staticPicture_.sizeInBytes()));
     PaintLabelledPathsOnImage(framePicture_, staticPicture_, labelFont, Shown(), sweep_, points_, frame_,
-                              hover_);
+                              hover_, designPoint_, ratio);
     framePicture_.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(0, 0), framePicture_);
   }

@@ -10,6 +10,7 @@
 #include "chart/readouts.h"
 #include "chart/zoom.h"
 #include "design/design.h"
+#include "design/design_point.h"
 #include "design/evaluation.h"
 
 namespace kestrand {
@@ -57,6 +58,8 @@ class ChartWindow : public QWidget {
   HoverState hover() const { return hover_; }
   // Where the path points of the last sweep lie, in the chart's device pixels.
   const PathPoints& pathPoints() const { return points_; }
+  // The network at the design frequency, as the last sweep left the design; its mark is drawn.
+  const DesignPoint& designPoint() const { return designPoint_; }
   bool dragging() const { return dragging_; }
   int sweepsRun() const { return sweepsRun_; }           // paints that ran the sweep
   int staticPicturesDrawn() const { return staticDrawn_; }  // paints that redrew disc and grids
@@ -121,6 +124,7 @@ class ChartWindow : public QWidget {
   std::optional<Design> preview_;
   SweepResult& sweep_;
   PathPoints points_;
+  DesignPoint designPoint_;
   ChartFrame fitted_;  // the chart that fits the window
   ChartView view_;
   ChartFrame frame_;   // fitted_ zoomed by view_

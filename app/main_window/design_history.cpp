@@ -42,6 +42,10 @@ constexpr FunctionNaming kNamings[] = {
     {"SaveComplexTermFile", ChangeVerb::None, "Complex Load"},
     {"LoadComplexTermFile", ChangeVerb::None, "Load Impedance File"},
     {"MatchUseButton", ChangeVerb::None, "Match"},
+    {"OpenSampleDesign", ChangeVerb::None, "Open Sample Design"},
+    {"ToggleStripValues", ChangeVerb::None, "Values on the Strip"},
+    {"ToggleSmoothChart", ChangeVerb::None, "Smooth Lines"},
+    {"SetDesignFrequency", ChangeVerb::None, "Design Frequency"},
 };
 
 constexpr const char* kUnrecorded[] = {"UndoChange", "RedoChange"};

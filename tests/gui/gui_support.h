@@ -85,16 +85,19 @@ class ChosenFile {
   explicit ChosenFile(QString path) : path_(std::move(path)) {
     previous_ = SetFileDialogFunction([this](const FileDialogRequest& request) {
       asked_ = request;
+      ++times_;
       return path_;
     });
   }
   ~ChosenFile() { SetFileDialogFunction(previous_); }
   void Choose(QString path) { path_ = std::move(path); }
   const FileDialogRequest& asked() const { return asked_; }
+  int times() const { return times_; }  // how often a dialog was asked for
 
  private:
   QString path_;
   FileDialogRequest asked_;
+  int times_ = 0;
   FileDialogFunction previous_;
 };
 

@@ -54,6 +54,25 @@ class PainterCanvasTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // On a picture of twice the screen's pixels every pen is twice as wide, as the raster canvas's
+  // smooth lines are.
+  void TheWidthScaleWidensEveryPen() {
+    for (const int width : {1, 2}) {
+      QImage image(kSide, kSide, QImage::Format_RGB32);
+      image.fill(Qt::black);
+      {
+        QPainter painter(&image);
+        PainterCanvas canvas(painter, 2.0);
+        canvas.SetPen(Pen{Color::White, width, false});
+        canvas.MoveTo(1, 4);
+        canvas.LineTo(9, 4);
+      }
+      int rows = 0;
+      for (int y = 0; y < kSide; ++y) rows += image.pixel(5, y) == qRgb(255, 255, 255) ? 1 : 0;
+      QCOMPARE(rows, 2 * width);
+    }
+  }
+
   void LinesLeaveTheirEndPixelAsTheRasterCanvasDoes() {
     const struct {
       const char* name;

@@ -5,6 +5,7 @@
 
 #include "design/measured_load.h"
 #include "schematic/change_texts.h"
+#include "schematic/value_texts.h"
 #include "schematic/editing.h"
 #include "test_support.h"
 
@@ -111,7 +112,7 @@ TEST(ComponentName, NamesEveryKindAsTheStripDoes) {
   const std::pair<ComponentKind, const char*> names[] = {
       {ComponentKind::ShuntInductor, "L2"},   {ComponentKind::SeriesCapacitor, "C3"},
       {ComponentKind::ShuntResistor, "R4"},   {ComponentKind::OpenStub, "TL5"},
-      {ComponentKind::Transformer, "TRF6"},   {ComponentKind::ShuntSeriesLC, "L2/C3"},
+      {ComponentKind::Transformer, "T6"},   {ComponentKind::ShuntSeriesLC, "L2/C3"},
       {ComponentKind::NetworkEnd, ""},        {static_cast<ComponentKind>(99), ""},
   };
   for (const auto& [kind, name] : names) {
