@@ -41,6 +41,7 @@ constexpr FunctionNaming kNamings[] = {
     {"ComplexLoadOKButton", ChangeVerb::None, nullptr},
     {"SaveComplexTermFile", ChangeVerb::None, "Complex Load"},
     {"LoadComplexTermFile", ChangeVerb::None, "Load Impedance File"},
+    {"MatchUseButton", ChangeVerb::None, "Match"},
     {"OpenSampleDesign", ChangeVerb::None, "Open Sample Design"},
     {"ToggleStripValues", ChangeVerb::None, "Values on the Strip"},
     {"ToggleSmoothChart", ChangeVerb::None, "Smooth Lines"},
