@@ -120,8 +120,7 @@ int ValueFieldCount(ComponentKind kind) {
   }
 }
 
-double* ValueAddress(Design& design, int field) {
-  Component& c = SelectedComponent(design);
+double* ComponentValue(Component& c, int field) {
   if (field < 1 || field > ValueFieldCount(c.kind)) return nullptr;
   switch (c.kind) {
     case Kind::SeriesInductor: case Kind::ShuntInductor: return &c.inductance;
@@ -137,6 +136,14 @@ double* ValueAddress(Design& design, int field) {
       return field == 1 ? &c.inductance : &c.capacitance;
     default: return nullptr;
   }
+}
+
+const double* ComponentValue(const Component& c, int field) {
+  return ComponentValue(const_cast<Component&>(c), field);
+}
+
+double* ValueAddress(Design& design, int field) {
+  return ComponentValue(SelectedComponent(design), field);
 }
 
 }  // namespace kestrand

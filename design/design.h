@@ -137,6 +137,11 @@ void ChangeKind(Design& design, Component& component, ComponentKind newKind,
 // and smoothing options and slots 1..9 stay.
 void NewDesign(Design& design, const EditorHooks& hooks = {});
 
+// The value of the component that value field n (1..4) edits when it is selected, or nullptr for
+// a field its kind does not show.
+double* ComponentValue(Component& component, int field);
+const double* ComponentValue(const Component& component, int field);
+
 // The value of the selected component that value field n (1..4) edits, or nullptr.
 double* ValueAddress(Design& design, int field);
 

@@ -1,6 +1,10 @@
 // tests/test_support.cpp: helpers shared by the tests.
 #include "test_support.h"
 
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
@@ -22,6 +26,23 @@ std::string MakeTempDirectory() {
   char* made = mkdtemp(pattern.data());
   return made ? std::string(made) : std::string();
 }
+
+BatchRun RunBatch(const std::string& arguments) {
+  const std::string errors = MakeTempDirectory() + "/stderr";
+  const std::string command = std::string("'") + KESTRAND_BINARY + "' " + arguments + " 2>'" +
+                              errors + "'; code=$?; echo --stderr--; cat '" + errors + "'; exit $code";
+  BatchRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer;
+  std::size_t n;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 std::string TestDataPath(const std::string& name) { return std::string(KESTRAND_TEST_DATA) + "/" + name; }
 

@@ -14,6 +14,18 @@ std::string ReadFileBytes(const std::string& path);
 // A fresh directory under the system's temporary directory, removed by the caller if wanted.
 std::string MakeTempDirectory();
 
+// What a run of the program gave.
+struct BatchRun {
+  int exitCode = -1;
+  std::string out;  // standard output, then standard error after a line "--stderr--"
+};
+
+// Runs the program with a shell command line; its standard error follows its standard output.
+BatchRun RunBatch(const std::string& arguments);
+
+// The path in single quotes, for a shell command line.
+std::string Quoted(const std::string& path);
+
 // Path of a file under tests/data.
 std::string TestDataPath(const std::string& name);
 

@@ -1,6 +1,7 @@
 // app/batch/command_line.cpp: parsing of the program's arguments.
 #include "app/batch/command_line.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -25,6 +26,20 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   if (*w < kSmallestSide || *h < kSmallestSide || *w > kLargestSide || *h > kLargestSide) return false;
   width = *w;
   height = *h;
+  return true;
+}
+
+// "LOW:HIGH", two numbers in the C locale with LOW below HIGH.
+bool ParseBand(const std::string& text, double& low, double& high) {
+  std::size_t position = 0;
+  const auto first = ScanDouble(text, position);
+  if (!first || position >= text.size() || text[position] != ':') return false;
+  ++position;
+  const auto second = ScanDouble(text, position);
+  if (!second || position != text.size()) return false;
+  if (!std::isfinite(*first) || !std::isfinite(*second) || !(*first < *second)) return false;
+  low = *first;
+  high = *second;
   return true;
 }
 
@@ -82,6 +97,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       ++i;
       continue;
     }
+    if (argument == "--optimise") {
+      if (line.mode != CommandLine::Mode::Windows) return Invalid("--optimise goes without an export");
+      if (i + 2 >= arguments.size()) return Invalid("--optimise needs a design file and an output file");
+      line.mode = CommandLine::Mode::Optimise;
+      line.designPath = arguments[++i];
+      line.outputPath = arguments[++i];
+      continue;
+    }
+    if (argument == "--band") {
+      if (i + 1 >= arguments.size() || !ParseBand(arguments[i + 1], line.bandLow, line.bandHigh))
+        return Invalid("--band takes LOW:HIGH, two frequencies in the design's unit, LOW below HIGH");
+      line.bandGiven = true;
+      ++i;
+      continue;
+    }
     if (argument == "--load") {
       if (i + 1 >= arguments.size()) return Invalid("--load needs a Touchstone file");
       line.loadPath = arguments[++i];
@@ -107,7 +137,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (line.samples != 0 && line.mode != CommandLine::Mode::Yield)
     return Invalid("--samples goes with --yield");
   if (!line.loadPath.empty() && line.mode == CommandLine::Mode::Windows)
-    return Invalid("--load goes with an export");
+    return Invalid("--load goes with an export or --optimise");
+  if (line.bandGiven && line.mode != CommandLine::Mode::Optimise)
+    return Invalid("--band goes with --optimise");
+  if (line.mode == CommandLine::Mode::Optimise) {
+    if (!positional.empty()) return Invalid("--optimise takes exactly one design file and one output file");
+    return line;
+  }
   if (line.mode == CommandLine::Mode::Windows) {
     if (!positional.empty()) line.designPath = positional.back();
     return line;
@@ -145,8 +181,12 @@ std::string UsageText() {
          "  kestrand --export-touchstone OUT.s1p|OUT.s2p DESIGN.KD$\n"
          "      run the sweep of DESIGN and write its input reflection (.s1p), or the matching\n"
          "      network itself between the source and the load port (.s2p), as a Touchstone file\n"
+         "  kestrand --optimise DESIGN.KD$ OUT.KD$ [--band LOW:HIGH]\n"
+         "      vary every value of DESIGN's network, within a factor of 10, for the best worst\n"
+         "      return loss over the band (LOW to HIGH in the design's frequency unit; the whole\n"
+         "      sweep when --band is absent), print it before and after, and write OUT\n"
          "  --load FILE.s1p\n"
-         "      with an export or --yield: the Touchstone file FILE (.s1p, .z1p, .y1p, .ts) is\n"
+         "      with an export, --yield or --optimise: the Touchstone file FILE (.s1p, .z1p, .y1p, .ts) is\n"
          "      the load instead of the design's own\n"
          "  kestrand --help\n"
          "      show this text\n"

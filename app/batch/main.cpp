@@ -1,9 +1,10 @@
-// app/batch/main.cpp: the program's entry: batch exports, help, or the windows.
+// app/batch/main.cpp: the program's entry: batch exports, the band optimiser, help, or the windows.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/batch/batch_export.h"
+#include "app/batch/batch_optimise.h"
 #include "app/batch/batch_yield.h"
 #include "app/batch/command_line.h"
 #include "app/batch/windows_library.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
       return kestrand::RunYield(line, std::cout, std::cerr);
     case CommandLine::Mode::ExportTouchstone:
       return kestrand::RunTouchstoneExport(line, std::cerr);
+    case CommandLine::Mode::Optimise:
+      return kestrand::RunOptimise(line, std::cout, std::cerr);
     case CommandLine::Mode::ExportChart:
     case CommandLine::Mode::ExportPlot:
     case CommandLine::Mode::Windows:

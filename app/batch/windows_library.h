@@ -10,7 +10,7 @@ namespace kestrand {
 
 // The library's two C entries, looked up by name. The program refuses a library whose interface
 // number differs from its own, so the number changes whenever CommandLine or an entry does.
-inline constexpr int kWindowsInterface = 2;  // 2: the plot export
+inline constexpr int kWindowsInterface = 3;  // 2: the plot export; 3: the optimiser's band, --version
 inline constexpr const char* kWindowsInterfaceName = "KestrandWindowsInterface";
 inline constexpr const char* kWindowsEntryName = "KestrandWindowsEntry";
 // Returns the interface number the library was built with.

@@ -1,6 +1,8 @@
 // app/dialogs/dialog_commands.cpp: binding the dialogs' user functions by name.
 #include "app/dialogs/dialog_commands.h"
 
+#include <QLineEdit>
+
 #include "app/dialogs/help_window.h"
 #include "app/dialogs/touchstone_export.h"
 #include "app/main_window/main_window.h"
@@ -12,7 +14,9 @@ DialogCommands::DialogCommands(MainWindow& main, Design& design, SweepResult& sw
       units_(main, design),
       vswr_(main, design),
       data_(main, design, sweep),
-      complexLoad_(main, design) {
+      complexLoad_(main, design),
+      match_(main, design),
+      optimise_(main, design) {
   setObjectName(QStringLiteral("DIALOG_COMMANDS"));
 }
 
@@ -59,7 +63,25 @@ void AddDialogFunctions(UserFunctions& functions, MainWindow& main, Design& desi
   for (const char* name : {"FreqValueChanged", "ResistanceValueChanged", "ReactanceValueChanged"})
     add(name, [](QObject*) {});
 
+  MatchDialog& match = commands->match();
+  add("ShowMatchDialog", [&match](QObject*) { match.Open(); });
+  add("MatchFindButton", [&match](QObject*) { match.Find(); });
+  add("MatchUseButton", [&match](QObject*) { match.Use(); });
+  // Enter in a field presses Find, the dialog's default button; leaving an edited field or
+  // choosing a form finds the networks at once.
+  functions[QStringLiteral("MatchSettingsChanged")] = [&match](QObject* control, UserCode code) {
+    if (code == UserCode::Leave || !qobject_cast<QLineEdit*>(control)) match.Find();
+  };
+
+  OptimiseDialog& optimise = commands->optimise();
+  add("ShowOptimiseDialog", [&optimise](QObject*) { optimise.Open(); });
+  add("OptimiseStartButton", [&optimise](QObject*) { optimise.Start(); });
+  add("OptimiseCancelButton", [&optimise](QObject*) { optimise.Cancel(); });
+  add("OptimiseAddBand", [&optimise](QObject*) { optimise.AddBand(); });
+  add("OptimiseRemoveBand", [&optimise](QObject*) { optimise.RemoveBand(); });
+
   QWidget* owner = &main;
+  add("ShowMatchingHelp", [owner](QObject*) { DisplayHelp(kHelpMatching, owner); });
   add("ShowHelpContents", [owner](QObject*) { DisplayHelp(kHelpContents, owner); });
   add("ShowSampleDataHelp", [owner](QObject*) { DisplayHelp(kHelpDataTable, owner); });
   add("ShowComplexLoadHelp", [owner](QObject*) { DisplayHelp(kHelpComplexLoad, owner); });

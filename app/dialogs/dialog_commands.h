@@ -5,6 +5,8 @@
 
 #include "app/dialogs/complex_load_dialog.h"
 #include "app/dialogs/data_dialog.h"
+#include "app/dialogs/match_dialog.h"
+#include "app/dialogs/optimise_dialog.h"
 #include "app/shell/ui_loader.h"
 #include "app/dialogs/units_dialog.h"
 #include "app/dialogs/vswr_dialog.h"
@@ -26,12 +28,16 @@ class DialogCommands : public QObject {
   VswrDialog& vswr() { return vswr_; }
   DataDialog& data() { return data_; }
   ComplexLoadDialog& complexLoad() { return complexLoad_; }
+  MatchDialog& match() { return match_; }
+  OptimiseDialog& optimise() { return optimise_; }
 
  private:
   UnitsDialog units_;
   VswrDialog vswr_;
   DataDialog data_;
   ComplexLoadDialog complexLoad_;
+  MatchDialog match_;
+  OptimiseDialog optimise_;
 };
 
 // Adds the functions of the dialogs and the help commands to functions, bound to main's design:
@@ -39,8 +45,11 @@ class DialogCommands : public QObject {
 // ShowVSWRQDialog, ToggleShowVSWRCircle, ToggleShowQArcs, VSWROKButton, ShowDataDialog,
 // CloseDataDialog, SaveTableDataToFile, ShowComplexLoadDialog, ComplexLoadOKButton,
 // LoadComplexTermFile, SaveComplexTermFile, ImportTouchstoneFile, RemoveTouchstoneFile, the three
-// field functions of the complex-load table, ExportTouchstone, ShowHelpContents,
-// ShowSampleDataHelp and ShowComplexLoadHelp. Each acts on selection only.
+// field functions of the complex-load table, ExportTouchstone, ShowMatchDialog, MatchFindButton,
+// MatchSettingsChanged, MatchUseButton, ShowOptimiseDialog, OptimiseStartButton,
+// OptimiseCancelButton, OptimiseAddBand, OptimiseRemoveBand, ShowHelpContents,
+// ShowSampleDataHelp, ShowComplexLoadHelp and ShowMatchingHelp. Each acts on selection only, but
+// MatchSettingsChanged, which acts when a check box is selected or a field is left after an edit.
 void AddDialogFunctions(UserFunctions& functions, MainWindow& main, Design& design, SweepResult& sweep);
 
 }  // namespace kestrand

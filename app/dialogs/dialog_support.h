@@ -19,4 +19,9 @@ QDialog* LoadDialog(MainWindow& main, const QString& definition, int helpContext
 // the dialog's tab order starts).
 void OpenCentred(QDialog* dialog, QWidget* main, QWidget* focus = nullptr);
 
+// The same for a dialog whose effect the user watches on the chart: beside the chart when the
+// screen has room there, else against the right edge of the screen, level with the chart's top,
+// so that it hides as little of the chart as it can.
+void OpenBesideChart(QDialog* dialog, MainWindow& main, QWidget* focus = nullptr);
+
 }  // namespace kestrand

@@ -40,8 +40,18 @@ void ChartWindow::Recompute() {
   update();
 }
 
+void ChartWindow::ShowPreview(const Design* preview) {
+  if (preview) {
+    preview_ = *preview;
+  } else {
+    if (!preview_) return;
+    preview_.reset();
+  }
+  Recompute();
+}
+
 void ChartWindow::Evaluate() {
-  RunSweep(design_, sweep_);
+  RunSweep(Shown(), sweep_);
   MapPathPoints(sweep_, frame_, points_);
   designPoint_ = EvaluateDesignPoint(design_);
   emit SweepEvaluated();
@@ -102,7 +112,7 @@ void ChartWindow::paintEvent(QPaintEvent*) {
       PainterCanvas canvas(painter);
       underlay_(canvas, frame_);
     }
-    PaintLabelledPaths(painter, size, labelFont, design_, sweep_, points_, frame_, hover_, designPoint_, ratio);
+    PaintLabelledPaths(painter, size, labelFont, Shown(), sweep_, points_, frame_, hover_, designPoint_, ratio);
   } else {
     // The paths go onto a copy of the saved picture, pixel by pixel, and the copy onto the window.
     if (framePicture_.size() != staticPicture_.size() || framePicture_.format() != staticPicture_.format())
@@ -114,7 +124,7 @@ void ChartWindow::paintEvent(QPaintEvent*) {
                           framePicture_.height(), static_cast<int>(framePicture_.bytesPerLine() / 4));
       underlay_(canvas, frame_);
     }
-    PaintLabelledPathsOnImage(framePicture_, staticPicture_, labelFont, design_, sweep_, points_, frame_,
+    PaintLabelledPathsOnImage(framePicture_, staticPicture_, labelFont, Shown(), sweep_, points_, frame_,
                               hover_, designPoint_, ratio);
     framePicture_.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(0, 0), framePicture_);

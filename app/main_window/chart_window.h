@@ -36,6 +36,12 @@ class ChartWindow : public QWidget {
   // samples' cloud), through a canvas in the chart's device pixels.
   void SetUnderlay(std::function<void(Canvas&, const ChartFrame&)> underlay) { underlay_ = std::move(underlay); }
 
+  // Draws the paths of preview in place of the design's until called with null: a network the
+  // user may take (the match dialog's). The design is not touched; the sweep result holds the
+  // preview's sweep meanwhile, so that the plot and the readouts show it as well.
+  void ShowPreview(const Design* preview);
+  bool previewing() const { return preview_.has_value(); }
+
   // Marks sweep point k as another view (the frequency plot) points at it: the hovered point
   // becomes the network's input at k, drawn as a hovered step, and the readouts and F show it. -1
   // takes away a mark made this way. Nothing happens during a drag or before the paths exist.
@@ -115,8 +121,11 @@ class ChartWindow : public QWidget {
   // The readouts of the impedance after slot at sweep point k, if the last sweep has it.
   void ShowRecordedReadouts(int slot, int k);
   int FocusedField() const { return focusedField_ ? focusedField_() : 0; }
+  // The design whose paths the chart draws: the preview while there is one.
+  Design& Shown() { return preview_ ? *preview_ : design_; }
 
   Design& design_;
+  std::optional<Design> preview_;
   SweepResult& sweep_;
   PathPoints points_;
   DesignPoint designPoint_;

@@ -41,6 +41,7 @@ constexpr FunctionNaming kNamings[] = {
     {"ComplexLoadOKButton", ChangeVerb::None, nullptr},
     {"SaveComplexTermFile", ChangeVerb::None, "Complex Load"},
     {"LoadComplexTermFile", ChangeVerb::None, "Load Impedance File"},
+    {"MatchUseButton", ChangeVerb::None, "Match"},
     {"SnapToStandardValues", ChangeVerb::None, "Snap to Standard Values"},
     {"ToggleRealParts", ChangeVerb::None, "Real Parts"},
     {"PartsOKButton", ChangeVerb::None, "Parts and Tolerances"},

@@ -269,18 +269,30 @@ bool MainWindow::ReadSettingsFile(const std::string& path, bool defaultFile) {
     ShowMessage(this, result.message, result.caption, QMessageBox::Warning);
     return false;
   }
+  ShowWholeDesign();
+  // A Touchstone load that could not be read again: the design is shown with its table first.
+  if (!result.message.empty()) ShowMessage(this, result.message, result.caption, QMessageBox::Warning);
+  return true;
+}
+
+void MainWindow::ShowWholeDesign() {
   ShowDesignValues();
   SelectComponent(design_, 0, hooks_);
   // Every slot may hold another component now, not only the two the selection repaints.
   hooks_.stripChanged();
-  // The file brings its own options: the menu follows them, and the grid, colours and overlays
+  // The design brings its own options: the menu follows them, and the grid, colours and overlays
   // are drawn anew.
   BringControlsInLine();
   RequestFullRedraw();
   update();
-  // A Touchstone load that could not be read again: the design is shown with its table first.
-  if (!result.message.empty()) ShowMessage(this, result.message, result.caption, QMessageBox::Warning);
-  return true;
+}
+
+void MainWindow::ApplyEdit(const QString& description, const std::function<void(Design&)>& change) {
+  history_->Record(ChangeVerb::None, [&] {
+    values_->StoreValueFields();
+    change(design_);
+    ShowWholeDesign();
+  }, description);
 }
 
 void MainWindow::StartNewDesign() {

@@ -56,6 +56,18 @@ class MainWindow : public QMainWindow {
   // The focus at start-up: LOW_FREQ for an empty network, else the first value field.
   void FocusForStart();
 
+  // The whole design shown again after it changed at once (a file, a network put in the strip):
+  // the terminations and sweep fields, the strip, slot 0 selected, the menu's check marks, and
+  // the chart and the plot drawn anew.
+  void ShowWholeDesign();
+
+  // The one place an edit that replaces values or the network as a whole goes through (a
+  // proposed network put in, an optimised network): what the user typed in the value fields is
+  // stored first, then change runs on the design, which is shown again; all of it one step of
+  // undo, named description ("Match", "Optimise"), or part of the step of the user function it
+  // runs in.
+  void ApplyEdit(const QString& description, const std::function<void(Design&)>& change);
+
   // Reads a settings file and shows it; a failure shows the reader's message and returns false.
   // A read that succeeded with a message (a Touchstone load that has gone) shows it too.
   bool ReadSettingsFile(const std::string& path, bool defaultFile);

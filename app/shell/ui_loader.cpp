@@ -10,7 +10,11 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QUiLoader>
 #include <QWidget>
 #include <iterator>
@@ -22,7 +26,10 @@ static void InitWindowResources() { Q_INIT_RESOURCE(kestrand); }
 namespace kestrand {
 namespace {
 
-enum class Role { NumberField, Prompt, MenuItem, CheckableMenuItem, Area, TextField, RadioButton, CheckBox, Choice, Button };
+enum class Role {
+  NumberField, Prompt, MenuItem, CheckableMenuItem, Area, TextField, RadioButton, CheckBox, Choice,
+  List, Table, Progress, Button,
+};
 
 struct RequiredObject {
   const char* id;
@@ -113,6 +120,25 @@ constexpr RequiredObject kComplexLoadDialogObjects[] = {
     {"TOUCHSTONE_NOTE", Role::Prompt},
 };
 
+// The list of networks is filled by the program.
+constexpr RequiredObject kMatchDialogObjects[] = {
+    {"MATCH_FREQUENCY", Role::NumberField},   {"MATCH_FREQUENCY_UNIT", Role::Prompt},
+    {"MATCH_LOAD", Role::Prompt},             {"MATCH_Q", Role::NumberField},
+    {"FORM_L_SECTION", Role::CheckBox},       {"FORM_PI", Role::CheckBox},
+    {"FORM_TEE", Role::CheckBox},             {"FORM_STUB", Role::CheckBox},
+    {"FORM_QUARTER_WAVE", Role::CheckBox},    {"MATCH_SOLUTIONS", Role::List},
+    {"MATCH_BAND", Role::Prompt},             {"MATCH_NOTES", Role::Prompt},
+    {"MATCH_USE_BUTTON", Role::Button},       {"MATCH_CLOSE_BUTTON", Role::Button},
+};
+
+// The rows of both tables are made by the program.
+constexpr RequiredObject kOptimiseDialogObjects[] = {
+    {"OPTIMISE_VALUES", Role::Table},     {"OPTIMISE_BANDS", Role::Table},
+    {"OPTIMISE_PROGRESS", Role::Progress}, {"OPTIMISE_STATUS", Role::Prompt},
+    {"OPTIMISE_START", Role::Button},     {"OPTIMISE_CANCEL", Role::Button},
+    {"OPTIMISE_CLOSE", Role::Button},
+};
+
 // The fields of each family (inductors, capacitors, resistors) and of the selected component's two
 // parts, whose empty fields take the family's values; the series and Q-law lists are in the
 // order of the program's series and laws.
@@ -144,7 +170,7 @@ constexpr RequiredObject kPartsDialogObjects[] = {
 constexpr RequiredObject kToleranceDialogObjects[] = {
     {"TOLERANCE_CRITERION", Role::Prompt},  {"TOLERANCE_SAMPLES", Role::NumberField},
     {"TOLERANCE_RUN", Role::Button},        {"TOLERANCE_STOP", Role::Button},
-    {"TOLERANCE_PROGRESS", Role::Area},     {"TOLERANCE_YIELD", Role::Prompt},
+    {"TOLERANCE_PROGRESS", Role::Progress},     {"TOLERANCE_YIELD", Role::Prompt},
     {"TOLERANCE_DETAIL", Role::Prompt},     {"SHOW_TOLERANCE_CLOUD", Role::CheckBox},
 };
 
@@ -172,6 +198,10 @@ const Definition kDefinitions[] = {
      static_cast<int>(std::size(kComplexLoadDialogObjects)), false},
     {"FREQUENCY_PLOT", ":/windows/FREQUENCY_PLOT.ui", kFrequencyPlotObjects,
      static_cast<int>(std::size(kFrequencyPlotObjects)), false},
+    {"MATCH_DIALOG", ":/windows/MATCH_DIALOG.ui", kMatchDialogObjects,
+     static_cast<int>(std::size(kMatchDialogObjects)), false},
+    {"OPTIMISE_DIALOG", ":/windows/OPTIMISE_DIALOG.ui", kOptimiseDialogObjects,
+     static_cast<int>(std::size(kOptimiseDialogObjects)), false},
     {"PARTS_DIALOG", ":/windows/PARTS_DIALOG.ui", kPartsDialogObjects,
      static_cast<int>(std::size(kPartsDialogObjects)), false},
     {"TOLERANCE_DIALOG", ":/windows/TOLERANCE_DIALOG.ui", kToleranceDialogObjects,
@@ -195,6 +225,9 @@ const char* RoleName(Role role) {
     case Role::RadioButton: return "a radio button";
     case Role::CheckBox: return "a check box";
     case Role::Choice: return "a list of choices";
+    case Role::List: return "a list";
+    case Role::Table: return "a table";
+    case Role::Progress: return "a progress bar";
     case Role::Button: return "a button";
   }
   return "";
@@ -219,6 +252,9 @@ QObject* FindInRole(QWidget* window, const char* id, Role role, bool* present) {
     case Role::RadioButton: return qobject_cast<QRadioButton*>(object);
     case Role::CheckBox: return qobject_cast<QCheckBox*>(object);
     case Role::Choice: return qobject_cast<QComboBox*>(object);
+    case Role::List: return qobject_cast<QTreeWidget*>(object);
+    case Role::Table: return qobject_cast<QTableWidget*>(object);
+    case Role::Progress: return qobject_cast<QProgressBar*>(object);
     case Role::Button: return qobject_cast<QAbstractButton*>(object);
   }
   return nullptr;

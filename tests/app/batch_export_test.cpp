@@ -1,13 +1,10 @@
 // tests/app/batch_export_test.cpp: the batch table export as a user runs it, through the program.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
 
 #include "design/c_format.h"
 #include "design/evaluation.h"
@@ -21,60 +18,41 @@
 namespace kestrand {
 namespace {
 
-struct ProgramRun {
-  int exitCode = -1;
-  std::string out;  // standard output, then standard error after a line "--stderr--"
-};
-
-// Runs the program with a shell command line; its standard error follows its standard output.
-ProgramRun RunProgram(const std::string& arguments) {
-  const std::string errors = testing::MakeTempDirectory() + "/stderr";
-  const std::string command = std::string("'") + KESTRAND_BINARY + "' " + arguments + " 2>'" +
-                              errors + "'; code=$?; echo --stderr--; cat '" + errors + "'; exit $code";
-  ProgramRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer;
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+using testing::BatchRun;
+using testing::Quoted;
+using testing::RunBatch;
 
 TEST(BatchExport, WritesTheTableOfTheSampleDesignAsAnIndependentSimulationGives) {
   const std::string directory = testing::MakeTempDirectory();
   const std::string output = directory + "/OUT.TXT";
-  const ProgramRun run = RunProgram("--export-table " + Quoted(output) + " " +
+  const BatchRun run = RunBatch("--export-table " + Quoted(output) + " " +
                              Quoted(std::string(KESTRAND_RESOURCES) + "/sample.KD$"));
   EXPECT_EQ(run.exitCode, 0) << run.out;
   EXPECT_EQ(testing::ReadFileBytes(output), testing::ReadFileBytes(testing::TestDataPath("sample_table.TXT")));
 }
 
 TEST(BatchExport, WritesToStandardOutputAndAppendsTheExtension) {
-  const ProgramRun run = RunProgram("--export-table - " + Quoted(std::string(KESTRAND_RESOURCES) + "/sample"));
+  const BatchRun run = RunBatch("--export-table - " + Quoted(std::string(KESTRAND_RESOURCES) + "/sample"));
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, testing::ReadFileBytes(testing::TestDataPath("sample_table.TXT")) + "--stderr--\n");
 }
 
 TEST(BatchExport, ReportsAnUnreadableDesignAndAWrongCommandLine) {
-  const ProgramRun missing = RunProgram("--export-table - /nonexistent/x");
+  const BatchRun missing = RunBatch("--export-table - /nonexistent/x");
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_NE(missing.out.find("--stderr--\nError Reading /nonexistent/x.KD$."), std::string::npos) << missing.out;
 
-  const ProgramRun wrong = RunProgram("--export-table");
+  const BatchRun wrong = RunBatch("--export-table");
   EXPECT_EQ(wrong.exitCode, 2);
   EXPECT_NE(wrong.out.find("Usage:"), std::string::npos);
 
-  const ProgramRun help = RunProgram("--help");
+  const BatchRun help = RunBatch("--help");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("--export-table"), std::string::npos);
 }
 
 TEST(BatchExport, ReportsAnOutputThatCannotBeWritten) {
-  const ProgramRun run = RunProgram("--export-table /nonexistent/dir/OUT.TXT " +
+  const BatchRun run = RunBatch("--export-table /nonexistent/dir/OUT.TXT " +
                              Quoted(std::string(KESTRAND_RESOURCES) + "/sample.KD$"));
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.out.find("There was an error creating the file."), std::string::npos) << run.out;
@@ -99,7 +77,7 @@ TEST(BatchYield, PrintsTheYieldOnItsLastLine) {
   options.samples = 4000;
   const MonteCarloResult result = RunMonteCarlo(read, DesignCriterion(read), options);
 
-  const ProgramRun run = RunProgram("--yield " + Quoted(path) + " --samples 4000");
+  const BatchRun run = RunBatch("--yield " + Quoted(path) + " --samples 4000");
   EXPECT_EQ(run.exitCode, 0) << run.out;
   const std::string expected = CFormat("yield: %.1f%%\n--stderr--\n", 100.0 * result.Yield());
   EXPECT_TRUE(run.out.ends_with(expected)) << run.out;
@@ -107,10 +85,10 @@ TEST(BatchYield, PrintsTheYieldOnItsLastLine) {
   EXPECT_NE(run.out.find("samples: 4000"), std::string::npos) << run.out;
 
   // The design's own count when --samples is absent; nothing to judge without a usable limit.
-  EXPECT_NE(RunProgram("--yield " + Quoted(path)).out.find("samples: 1000"), std::string::npos);
+  EXPECT_NE(RunBatch("--yield " + Quoted(path)).out.find("samples: 1000"), std::string::npos);
   design.vswrValue = 0.5;
   ASSERT_TRUE(WriteSettings(design, path, false).ok);
-  const ProgramRun refused = RunProgram("--yield " + Quoted(path));
+  const BatchRun refused = RunBatch("--yield " + Quoted(path));
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_NE(refused.out.find("below 1"), std::string::npos) << refused.out;
 }
@@ -131,7 +109,7 @@ TEST(BatchExport, WritesTheTouchstoneFilesOfTheSampleDesign) {
   const std::string directory = testing::MakeTempDirectory();
   for (const char* name : {"OUT.s1p", "OUT.S2P"}) {
     const std::string output = directory + "/" + name;
-    const ProgramRun run = RunProgram("--export-touchstone " + Quoted(output) + " " + Quoted(design));
+    const BatchRun run = RunBatch("--export-touchstone " + Quoted(output) + " " + Quoted(design));
     EXPECT_EQ(run.exitCode, 0) << run.out;
     const std::string written = testing::ReadFileBytes(output);
     EXPECT_EQ(WithoutDate(written),
@@ -139,9 +117,9 @@ TEST(BatchExport, WritesTheTouchstoneFilesOfTheSampleDesign) {
         << name;
     EXPECT_NE(written.find("\n! Written 20"), std::string::npos) << written;
   }
-  const ProgramRun wrongName = RunProgram("--export-touchstone OUT.txt " + Quoted(design));
+  const BatchRun wrongName = RunBatch("--export-touchstone OUT.txt " + Quoted(design));
   EXPECT_EQ(wrongName.exitCode, 2);
-  const ProgramRun cannot = RunProgram("--export-touchstone /nonexistent/OUT.s1p " + Quoted(design));
+  const BatchRun cannot = RunBatch("--export-touchstone /nonexistent/OUT.s1p " + Quoted(design));
   EXPECT_EQ(cannot.exitCode, 1);
   EXPECT_NE(cannot.out.find("There was an error creating the file."), std::string::npos) << cannot.out;
 }
@@ -159,13 +137,13 @@ TEST(BatchExport, TakesTheLoadOfATouchstoneFile) {
   UseTouchstoneLoad(d, load);
   SweepResult sweep;
   RunSweep(d, sweep);
-  const ProgramRun table = RunProgram("--export-table - " + Quoted(design) + " --load " + Quoted(antenna));
+  const BatchRun table = RunBatch("--export-table - " + Quoted(design) + " --load " + Quoted(antenna));
   EXPECT_EQ(table.exitCode, 0) << table.out;
   EXPECT_EQ(table.out, TableExportText(d, sweep) + "--stderr--\n");
   const std::string directory = testing::MakeTempDirectory();
   const std::string output = directory + "/OUT.s1p";
-  const ProgramRun touchstone =
-      RunProgram("--export-touchstone " + Quoted(output) + " --load " + Quoted(antenna) + " " + Quoted(design));
+  const BatchRun touchstone =
+      RunBatch("--export-touchstone " + Quoted(output) + " --load " + Quoted(antenna) + " " + Quoted(design));
   EXPECT_EQ(touchstone.exitCode, 0) << touchstone.out;
   EXPECT_EQ(WithoutDate(testing::ReadFileBytes(output)),
             WithoutDate(TouchstoneExportText(d, sweep, {"sample.KD$", ""}, false)));
@@ -173,7 +151,7 @@ TEST(BatchExport, TakesTheLoadOfATouchstoneFile) {
   // A file the reader rejects stops the export with the reader's message, line and all.
   const std::string bad = directory + "/bad.s1p";
   std::ofstream(bad, std::ios::binary) << "# MHz S RI\n100 0.1 0.2\n90 0.1 0.2\n";
-  const ProgramRun refused = RunProgram("--export-table - " + Quoted(design) + " --load " + Quoted(bad));
+  const BatchRun refused = RunBatch("--export-table - " + Quoted(design) + " --load " + Quoted(bad));
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_EQ(refused.out, "--stderr--\nbad.s1p, line 3: the frequency \"90\" does not rise above \"100\" on line 2.\n");
 }

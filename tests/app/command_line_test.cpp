@@ -29,6 +29,16 @@ TEST(ParseCommandLine, ReadsEveryFormAndRefusesTheWrongOnes) {
       {{"--export-chart", "c.png", "d", "--size", "800"}, Mode::Invalid, "", ""},
       {{"--export-table", "o", "d", "--size", "800x800"}, Mode::Invalid, "", ""},
       {{"--frobnicate"}, Mode::Invalid, "", ""},
+      {{"--optimise", "d.KD$", "o.KD$"}, Mode::Optimise, "o.KD$", "d.KD$"},
+      {{"--optimise", "d", "o", "--band", "1.5:2e3"}, Mode::Optimise, "o", "d"},
+      {{"--optimise", "d"}, Mode::Invalid, "", ""},
+      {{"--optimise", "d", "o", "x"}, Mode::Invalid, "", ""},
+      {{"--optimise", "d", "o", "--band", "2:1"}, Mode::Invalid, "", ""},
+      {{"--optimise", "d", "o", "--band", "1:"}, Mode::Invalid, "", ""},
+      {{"--optimise", "d", "o", "--band", "1,5:2"}, Mode::Invalid, "", ""},
+      {{"--export-table", "o", "d", "--band", "1:2"}, Mode::Invalid, "", ""},
+      {{"--export-table", "o", "--optimise", "d", "p"}, Mode::Invalid, "", ""},
+      {{"--optimise", "d", "o", "--load", "a.s1p"}, Mode::Optimise, "o", "d"},
       {{"--export-touchstone", "o.s1p", "d"}, Mode::ExportTouchstone, "o.s1p", "d"},
       {{"--export-touchstone", "o.S2P", "d"}, Mode::ExportTouchstone, "o.S2P", "d"},
       {{"--export-touchstone", "o.txt", "d"}, Mode::Invalid, "", ""},
@@ -52,6 +62,11 @@ TEST(ParseCommandLine, ReadsEveryFormAndRefusesTheWrongOnes) {
     EXPECT_EQ(line.outputPath, c.output) << joined;
     EXPECT_EQ(line.designPath, c.design) << joined;
   }
+  const CommandLine banded = ParseCommandLine({"--optimise", "d", "o", "--band", "1.5:2e3"});
+  EXPECT_TRUE(banded.bandGiven);
+  EXPECT_EQ(banded.bandLow, 1.5);
+  EXPECT_EQ(banded.bandHigh, 2000.0);
+  EXPECT_FALSE(ParseCommandLine({"--optimise", "d", "o"}).bandGiven);
   EXPECT_EQ(ParseCommandLine({"--export-table", "o", "d", "--load", "a.s1p"}).loadPath, "a.s1p");
   const CommandLine sized = ParseCommandLine({"--export-chart", "c.svg", "d", "--size", "640x480"});
   EXPECT_EQ(sized.width, 640);

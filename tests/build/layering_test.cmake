@@ -47,7 +47,7 @@ foreach(includer IN LISTS layers)
 endforeach()
 
 file(GLOB_RECURSE product_files ${SOURCE_DIR}/design/* ${SOURCE_DIR}/chart/* ${SOURCE_DIR}/schematic/*
-     ${SOURCE_DIR}/files/* ${SOURCE_DIR}/output/* ${SOURCE_DIR}/app/*)
+     ${SOURCE_DIR}/files/* ${SOURCE_DIR}/output/* ${SOURCE_DIR}/matching/* ${SOURCE_DIR}/app/*)
 list(FILTER product_files INCLUDE REGEX "\\.(h|cpp)$")
 foreach(file IN LISTS product_files)
   file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")

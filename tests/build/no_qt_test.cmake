@@ -1,6 +1,6 @@
-# tests/build/no_qt_test.cmake: the program needs no Qt library, and the table export, the yield and
-# --version load none; the chart export, which draws with Qt, does load it, which shows that the
-# trace sees loading.
+# tests/build/no_qt_test.cmake: the program needs no Qt library, and the table export, the yield,
+# the band optimiser and --version load none; the chart export, which draws with Qt, does load it,
+# which shows that the trace sees loading.
 # Run with -DPROGRAM=... -DDESIGN=... -DWORK_DIR=... -DHAS_WINDOWS=ON|OFF
 cmake_minimum_required(VERSION 3.22)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -56,6 +56,15 @@ loaded_objects(objects ${PROGRAM} --yield ${DESIGN} --samples 100)
 if(objects MATCHES "libQt")
   message(FATAL_ERROR "the yield loads Qt:\n${objects}")
 endif()
+
+loaded_objects(objects ${PROGRAM} --optimise ${DESIGN} ${WORK_DIR}/optimised.KD$)
+if(objects MATCHES "libQt")
+  message(FATAL_ERROR "the band optimiser loads Qt:\n${objects}")
+endif()
+if(NOT EXISTS ${WORK_DIR}/optimised.KD$)
+  message(FATAL_ERROR "the band optimiser wrote no design")
+endif()
+message(STATUS "the band optimiser loads no Qt: ${objects}")
 
 if(HAS_WINDOWS)
   loaded_objects(objects ${PROGRAM} --export-chart ${WORK_DIR}/chart.png ${DESIGN})

@@ -404,7 +404,9 @@ class DialogsTest : public QObject {
     } kDialogs[] = {{"UNITS", "UNITS_DIALOG", 1027},
                     {"VSWR_AND_Q", "VSWR_AND_Q_CIRCLES_DIALOG", 1042},
                     {"DATA_TABLE", "DATA_DIALOG", 1028},
-                    {"COMPLEX_LOAD", "COMPLEX_LOAD_DIALOG", 1006}};
+                    {"COMPLEX_LOAD", "COMPLEX_LOAD_DIALOG", 1006},
+                    {"MATCH", "MATCH_DIALOG", 1060},
+                    {"OPTIMISE", "OPTIMISE_DIALOG", 1060}};
     for (const auto& c : kDialogs) {
       QDialog* dialog = OpenFromMenu(w, c.action, c.dialog);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
