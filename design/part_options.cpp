@@ -44,4 +44,10 @@ double EffectiveCurrentRating(const PartOptions& options, const ComponentParts& 
   return own.currentRating ? *own.currentRating : FamilyOf(options, family).currentRating;
 }
 
+bool KeepsStandardValues(const PartOptions& options) {
+  for (const FamilyOptions& family : options.families)
+    if (family.series != StandardSeries::None) return true;
+  return false;
+}
+
 }  // namespace kestrand

@@ -84,6 +84,9 @@ inline FamilyOptions& FamilyOf(PartOptions& options, PartFamily family) {
   return options.families[static_cast<std::size_t>(family)];
 }
 
+// Whether some family keeps to a series of standard values.
+bool KeepsStandardValues(const PartOptions& options);
+
 // What one part of a component is: its own settings where it has them, else its family's.
 PartModel EffectiveModel(const PartOptions& options, const ComponentParts& parts, PartFamily family);
 double EffectiveTolerance(const PartOptions& options, const ComponentParts& parts, PartFamily family);

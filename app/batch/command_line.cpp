@@ -112,6 +112,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       ++i;
       continue;
     }
+    if (argument == "--standard-values") {
+      line.standardValues = true;
+      continue;
+    }
     if (argument == "--load") {
       if (i + 1 >= arguments.size()) return Invalid("--load needs a Touchstone file");
       line.loadPath = arguments[++i];
@@ -140,6 +144,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return Invalid("--load goes with an export or --optimise");
   if (line.bandGiven && line.mode != CommandLine::Mode::Optimise)
     return Invalid("--band goes with --optimise");
+  if (line.standardValues && line.mode != CommandLine::Mode::Optimise)
+    return Invalid("--standard-values goes with --optimise");
   if (line.mode == CommandLine::Mode::Optimise) {
     if (!positional.empty()) return Invalid("--optimise takes exactly one design file and one output file");
     return line;
@@ -181,10 +187,11 @@ std::string UsageText() {
          "  kestrand --export-touchstone OUT.s1p|OUT.s2p DESIGN.KD$\n"
          "      run the sweep of DESIGN and write its input reflection (.s1p), or the matching\n"
          "      network itself between the source and the load port (.s2p), as a Touchstone file\n"
-         "  kestrand --optimise DESIGN.KD$ OUT.KD$ [--band LOW:HIGH]\n"
+         "  kestrand --optimise DESIGN.KD$ OUT.KD$ [--band LOW:HIGH] [--standard-values]\n"
          "      vary every value of DESIGN's network, within a factor of 10, for the best worst\n"
          "      return loss over the band (LOW to HIGH in the design's frequency unit; the whole\n"
-         "      sweep when --band is absent), print it before and after, and write OUT\n"
+         "      sweep when --band is absent), print it before and after, and write OUT;\n"
+         "      --standard-values keeps the parts to their families' series of standard values\n"
          "  --load FILE.s1p\n"
          "      with an export, --yield or --optimise: the Touchstone file FILE (.s1p, .z1p, .y1p, .ts) is\n"
          "      the load instead of the design's own\n"

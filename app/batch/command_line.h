@@ -22,13 +22,14 @@ struct CommandLine {
   // --band LOW:HIGH of the optimiser, in the design's frequency unit.
   bool bandGiven = false;
   double bandLow = 0.0, bandHigh = 0.0;
+  bool standardValues = false;  // --standard-values: the optimiser's result kept to standard values
   std::string error;        // why the line is invalid
 };
 
 // Parses the arguments after the program name. "--export-table OUT DESIGN", "--export-chart OUT
 // DESIGN [--size WxH]", "--export-plot OUT DESIGN [--size WxH]", "--export-touchstone
 // OUT.s1p|OUT.s2p DESIGN", "--yield DESIGN [--samples N]", "--optimise DESIGN OUT [--band
-// LOW:HIGH]", each export, the yield and the optimiser with an optional "--load FILE" (a Touchstone
+// LOW:HIGH] [--standard-values]", each export, the yield and the optimiser with an optional "--load FILE" (a Touchstone
 // file), "--help", "--version"; anything else not starting with "--" is the design to open in the
 // windows (the last such argument counts).
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);

@@ -49,12 +49,6 @@ std::string AnalysedText(const Design& design) {
   return SettingsText(analysed);
 }
 
-bool AnySeries(const Design& design) {
-  for (const FamilyOptions& family : design.parts.families)
-    if (family.series != StandardSeries::None) return true;
-  return false;
-}
-
 }  // namespace
 
 PartsCommands::PartsCommands(MainWindow& main, Design& design)
@@ -105,7 +99,7 @@ void PartsCommands::Redraw() {
 }
 
 void PartsCommands::SnapToStandardValues() {
-  if (!AnySeries(design_)) {
+  if (!KeepsStandardValues(design_.parts)) {
     ShowMessage(&main_,
                 QStringLiteral("No family of parts keeps to a series of standard values.\n"
                                "Choose the series in Parts and Tolerances first."),

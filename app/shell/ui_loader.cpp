@@ -136,7 +136,7 @@ constexpr RequiredObject kOptimiseDialogObjects[] = {
     {"OPTIMISE_VALUES", Role::Table},     {"OPTIMISE_BANDS", Role::Table},
     {"OPTIMISE_PROGRESS", Role::Progress}, {"OPTIMISE_STATUS", Role::Prompt},
     {"OPTIMISE_START", Role::Button},     {"OPTIMISE_CANCEL", Role::Button},
-    {"OPTIMISE_CLOSE", Role::Button},
+    {"OPTIMISE_CLOSE", Role::Button},     {"OPTIMISE_STANDARD_VALUES", Role::CheckBox},
 };
 
 // The fields of each family (inductors, capacitors, resistors) and of the selected component's two

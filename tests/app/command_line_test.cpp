@@ -39,6 +39,8 @@ TEST(ParseCommandLine, ReadsEveryFormAndRefusesTheWrongOnes) {
       {{"--export-table", "o", "d", "--band", "1:2"}, Mode::Invalid, "", ""},
       {{"--export-table", "o", "--optimise", "d", "p"}, Mode::Invalid, "", ""},
       {{"--optimise", "d", "o", "--load", "a.s1p"}, Mode::Optimise, "o", "d"},
+      {{"--standard-values", "--optimise", "d", "o"}, Mode::Optimise, "o", "d"},
+      {{"--yield", "d", "--standard-values"}, Mode::Invalid, "", ""},
       {{"--export-touchstone", "o.s1p", "d"}, Mode::ExportTouchstone, "o.s1p", "d"},
       {{"--export-touchstone", "o.S2P", "d"}, Mode::ExportTouchstone, "o.S2P", "d"},
       {{"--export-touchstone", "o.txt", "d"}, Mode::Invalid, "", ""},
@@ -67,6 +69,8 @@ TEST(ParseCommandLine, ReadsEveryFormAndRefusesTheWrongOnes) {
   EXPECT_EQ(banded.bandLow, 1.5);
   EXPECT_EQ(banded.bandHigh, 2000.0);
   EXPECT_FALSE(ParseCommandLine({"--optimise", "d", "o"}).bandGiven);
+  EXPECT_TRUE(ParseCommandLine({"--optimise", "d", "o", "--standard-values"}).standardValues);
+  EXPECT_FALSE(ParseCommandLine({"--optimise", "d", "o"}).standardValues);
   EXPECT_EQ(ParseCommandLine({"--export-table", "o", "d", "--load", "a.s1p"}).loadPath, "a.s1p");
   const CommandLine sized = ParseCommandLine({"--export-chart", "c.svg", "d", "--size", "640x480"});
   EXPECT_EQ(sized.width, 640);

@@ -1,0 +1,129 @@
+// tests/matching/standard_value_optimum_test.cpp: the band optimiser kept to standard values: every
+// part on its series, never worse than rounding the continuous optimum, the other values left at
+// the optimum, and a standard start kept when nothing near the optimum beats it.
+#include "matching/standard_value_optimum.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "design/evaluation.h"
+#include "design/part_elements.h"
+#include "matching/network_edit.h"
+#include "test_support.h"
+
+namespace kestrand {
+namespace {
+
+using Kind = ComponentKind;
+
+// The network's worst |gamma| over its whole sweep with values put in.
+double WorstWith(const Design& design, std::span<const VariableValue> variables, std::span<const double> values) {
+  Design applied = design;
+  ApplyVariableValues(applied, variables, values);
+  return WorstMagnitude(EvaluateSweep(applied));
+}
+
+// A low-pass ladder of the kinds given, from 50 ohm to 25 - j20 ohm over 80 to 120 MHz.
+Design Ladder(std::initializer_list<Kind> kinds) {
+  Design design = testing::NewTestDesign();
+  design.lowFrequency = 80;
+  design.highFrequency = 120;
+  design.pointCount = 21;
+  design.loadResistance = 25;
+  design.loadReactance = -20;
+  std::vector<Component> network;
+  for (const Kind kind : kinds) {
+    Component c;
+    c.kind = kind;
+    c.inductance = 30;
+    c.capacitance = 20;
+    network.push_back(c);
+  }
+  ReplaceNetwork(design, network);
+  return design;
+}
+
+TEST(StandardValuesOnly, EveryPartOnItsSeriesAndNoWorseThanRoundingTheOptimum) {
+  const Design base = Ladder({Kind::SeriesInductor, Kind::ShuntCapacitor, Kind::SeriesInductor, Kind::ShuntCapacitor});
+  for (const StandardSeries series : {StandardSeries::E6, StandardSeries::E12, StandardSeries::E24}) {
+    Design design = base;
+    for (FamilyOptions& family : design.parts.families) family.series = series;
+    const std::vector<VariableValue> variables = DefaultVariables(design);
+    const BandPoints points = AllSweepPoints(EvaluateSweep(design));
+    OptimiseOptions options;
+    options.starts = 2;
+    const OptimiseResult continuous = OptimiseBand(design, variables, points, options);
+    options.standardValuesOnly = true;
+    const OptimiseResult standard = OptimiseBand(design, variables, points, options);
+    ASSERT_TRUE(continuous.ok() && standard.ok());
+    EXPECT_EQ(standard.continuousWorstMagnitude, continuous.bestWorstMagnitude);
+    EXPECT_GT(standard.evaluations, continuous.evaluations);
+    for (const double value : standard.values) EXPECT_TRUE(IsStandardValue(value, series)) << value;
+    // The continuous optimum, each value rounded to its nearest standard value.
+    Design rounded = design;
+    ApplyVariableValues(rounded, variables, continuous.values);
+    SnapToStandardValues(rounded);
+    const double naive = WorstMagnitude(EvaluateSweep(rounded));
+    EXPECT_LE(standard.bestWorstMagnitude, naive) << StandardSeriesName(series);
+    // In E24 rounding alone ends at |gamma| 0.26, the search at 0.22.
+    if (series == StandardSeries::E24) EXPECT_LT(standard.bestWorstMagnitude, naive - 0.03);
+    EXPECT_NEAR(WorstWith(design, variables, standard.values), standard.bestWorstMagnitude, 1e-12);
+  }
+}
+
+// A line is no part, and capacitors without a series keep their continuous values.
+TEST(StandardValuesOnly, LeavesALineAndAFamilyWithoutSeriesAtTheOptimum) {
+  Design design = Ladder({Kind::SeriesInductor, Kind::ShuntCapacitor, Kind::SeriesLine});
+  FamilyOf(design.parts, PartFamily::Inductor).series = StandardSeries::E12;
+  const std::vector<VariableValue> variables = DefaultVariables(design);
+  ASSERT_EQ(variables.size(), 4u);  // L1, C1, TL1 length, TL1 Zo
+  const BandPoints points = AllSweepPoints(EvaluateSweep(design));
+  OptimiseOptions options;
+  options.starts = 1;
+  const OptimiseResult continuous = OptimiseBand(design, variables, points, options);
+  options.standardValuesOnly = true;
+  const OptimiseResult standard = OptimiseBand(design, variables, points, options);
+  ASSERT_TRUE(standard.ok());
+  EXPECT_TRUE(IsStandardValue(standard.values[0], StandardSeries::E12));
+  EXPECT_FALSE(IsStandardValue(continuous.values[0], StandardSeries::E12));
+  for (std::size_t i = 1; i < variables.size(); ++i) EXPECT_EQ(standard.values[i], continuous.values[i]) << i;
+}
+
+// An optimum far from a standard start whose neighbours all match worse: the start stays. From
+// a start off the series the standard values near the optimum are taken, worse or not.
+TEST(StandardValuesOnly, KeepsAStandardStartThatNothingNearTheOptimumBeats) {
+  Design design = Ladder({Kind::ShuntCapacitor, Kind::SeriesInductor});
+  design.lowFrequency = design.highFrequency = 100;
+  design.pointCount = 1;
+  for (FamilyOptions& family : design.parts.families) family.series = StandardSeries::E24;
+  // 25 - j20 ohm at 100 MHz: C = 31.8 pF, L = 71.6 nH match it; 33 pF and 68 nH are near.
+  design.components[0].capacitance = 33;
+  design.components[1].inductance = 68;
+  const std::vector<VariableValue> variables = DefaultVariables(design);
+  const BandPoints points = AllSweepPoints(EvaluateSweep(design));
+  const std::vector<double> start = {33, 68};
+  const std::vector<double> far = {100, 200};
+  for (const double offset : {1.0, 1.03}) {
+    Design from = design;
+    from.components[0].capacitance *= offset;
+    OptimiseResult result;
+    result.values = far;
+    result.startWorstMagnitude = WorstMagnitudeAt(from, points);
+    result.bestWorstMagnitude = WorstWith(from, variables, far);
+    KeepToStandardValues(from, variables, points, result);
+    if (offset == 1.0) {
+      EXPECT_EQ(result.values, start);
+      EXPECT_EQ(result.bestWorstMagnitude, result.startWorstMagnitude);
+    } else {
+      EXPECT_NEAR(result.values[0], 100, 10);
+      EXPECT_NEAR(result.values[1], 200, 20);
+      for (const double value : result.values) EXPECT_TRUE(IsStandardValue(value, StandardSeries::E24));
+      EXPECT_GT(result.bestWorstMagnitude, result.startWorstMagnitude);
+    }
+    EXPECT_EQ(result.continuousWorstMagnitude, WorstWith(from, variables, far));
+  }
+}
+
+}  // namespace
+}  // namespace kestrand
