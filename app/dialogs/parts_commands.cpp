@@ -24,7 +24,8 @@ bool Checked(QObject* control) {
 }
 
 // The settings text of what the tolerance analysis depends on: the design without its display
-// options, its ratings, drive and series, so that a change of those leaves a result current.
+// options, its design point, its ratings, drive and series, so that a change of those leaves a
+// result current.
 std::string AnalysedText(const Design& design) {
   Design analysed = design;
   const Design plain;
@@ -38,6 +39,12 @@ std::string AnalysedText(const Design& design) {
   analysed.showQArcs = plain.showQArcs;
   analysed.qValue = plain.qValue;
   analysed.tunePercent = plain.tunePercent;
+  analysed.showGridLabels = plain.showGridLabels;
+  analysed.showFrequencyLabels = plain.showFrequencyLabels;
+  analysed.showLoadLocus = plain.showLoadLocus;
+  analysed.showStripValues = plain.showStripValues;
+  analysed.smoothChart = plain.smoothChart;
+  analysed.designFrequencyHz = plain.designFrequencyHz;
   analysed.parts.drivePower = plain.parts.drivePower;
   for (FamilyOptions& family : analysed.parts.families) {
     family.series = StandardSeries::None;

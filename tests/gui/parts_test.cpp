@@ -302,9 +302,14 @@ class PartsTest : public QObject {
     QVERIFY(!Commands(w).ShownResult());
     QVERIFY(w.plot()->model().spreadLow.empty());
     QCOMPARE(Child<QLabel>(dialog, "TOLERANCE_YIELD")->text(), QStringLiteral("Yield: out of date"));
-    // A rating is not what the yield depends on: a new result stays current through it.
+    // A rating, a display option or the design point is not what the yield depends on: a new
+    // result stays current through them.
     QVERIFY(RunAnalysis(w, 200));
     FamilyOf(d.parts, PartFamily::Inductor).currentRating = 1;
+    d.smoothChart = true;
+    d.showStripValues = false;
+    d.showFrequencyLabels = 1;
+    d.designFrequencyHz = 150e6;
     w.PostRecomputeRequest();
     Settle();
     QVERIFY(Commands(w).ShownResult());

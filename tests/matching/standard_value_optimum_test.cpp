@@ -7,9 +7,10 @@
 
 #include <cmath>
 
+#include "bench/heaviest_design.h"
+#include "bench/matching_designs.h"
 #include "design/evaluation.h"
 #include "design/part_elements.h"
-#include "matching/network_edit.h"
 #include "test_support.h"
 
 namespace kestrand {
@@ -24,32 +25,18 @@ double WorstWith(const Design& design, std::span<const VariableValue> variables,
   return WorstMagnitude(EvaluateSweep(applied));
 }
 
-// A low-pass ladder of the kinds given, from 50 ohm to 25 - j20 ohm over 80 to 120 MHz.
-Design Ladder(std::initializer_list<Kind> kinds) {
-  Design design = testing::NewTestDesign();
-  design.lowFrequency = 80;
-  design.highFrequency = 120;
-  design.pointCount = 21;
-  design.loadResistance = 25;
-  design.loadReactance = -20;
-  std::vector<Component> network;
-  for (const Kind kind : kinds) {
-    Component c;
-    c.kind = kind;
-    c.inductance = 30;
-    c.capacitance = 20;
-    network.push_back(c);
-  }
-  ReplaceNetwork(design, network);
-  return design;
+// The value of variable of design as a part's, or nothing for a line's or a transformer's.
+std::optional<PartFamily> FamilyOfVariable(const Design& design, const VariableValue& variable) {
+  return FamilyOfField(design.components[static_cast<std::size_t>(variable.slot)].kind, variable.field);
 }
 
+// Four elements of a low-pass ladder in front of the load's own shunt capacitor, which stays.
 TEST(StandardValuesOnly, EveryPartOnItsSeriesAndNoWorseThanRoundingTheOptimum) {
-  const Design base = Ladder({Kind::SeriesInductor, Kind::ShuntCapacitor, Kind::SeriesInductor, Kind::ShuntCapacitor});
   for (const StandardSeries series : {StandardSeries::E6, StandardSeries::E12, StandardSeries::E24}) {
-    Design design = base;
+    Design design = bench::LowPassLadder(4);
     for (FamilyOptions& family : design.parts.families) family.series = series;
-    const std::vector<VariableValue> variables = DefaultVariables(design);
+    std::vector<VariableValue> variables = DefaultVariables(design);
+    variables.pop_back();
     const BandPoints points = AllSweepPoints(EvaluateSweep(design));
     OptimiseOptions options;
     options.starts = 2;
@@ -60,24 +47,26 @@ TEST(StandardValuesOnly, EveryPartOnItsSeriesAndNoWorseThanRoundingTheOptimum) {
     EXPECT_EQ(standard.continuousWorstMagnitude, continuous.bestWorstMagnitude);
     EXPECT_GT(standard.evaluations, continuous.evaluations);
     for (const double value : standard.values) EXPECT_TRUE(IsStandardValue(value, series)) << value;
-    // The continuous optimum, each value rounded to its nearest standard value.
+    // The continuous optimum, each value rounded to its nearest standard value (the load's
+    // capacitor is put back).
     Design rounded = design;
     ApplyVariableValues(rounded, variables, continuous.values);
     SnapToStandardValues(rounded);
+    rounded.components[4].capacitance = design.components[4].capacitance;
     const double naive = WorstMagnitude(EvaluateSweep(rounded));
     EXPECT_LE(standard.bestWorstMagnitude, naive) << StandardSeriesName(series);
-    // In E24 rounding alone ends at |gamma| 0.26, the search at 0.22.
-    if (series == StandardSeries::E24) EXPECT_LT(standard.bestWorstMagnitude, naive - 0.03);
     EXPECT_NEAR(WorstWith(design, variables, standard.values), standard.bestWorstMagnitude, 1e-12);
+    // In E24 rounding alone ends at |gamma| 0.127, the search at 0.113.
+    if (series == StandardSeries::E24) EXPECT_LT(standard.bestWorstMagnitude, naive - 0.01);
   }
 }
 
-// A line is no part, and capacitors without a series keep their continuous values.
-TEST(StandardValuesOnly, LeavesALineAndAFamilyWithoutSeriesAtTheOptimum) {
-  Design design = Ladder({Kind::SeriesInductor, Kind::ShuntCapacitor, Kind::SeriesLine});
+// Only the inductors keep a series: lines, stubs, the transformer, the resistor and every
+// capacitor keep the continuous optimum, the inductors of the pairs go onto E12 too.
+TEST(StandardValuesOnly, LeavesWhatIsNoPartOfASeriesAtTheOptimum) {
+  Design design = bench::HeaviestDesign();
   FamilyOf(design.parts, PartFamily::Inductor).series = StandardSeries::E12;
   const std::vector<VariableValue> variables = DefaultVariables(design);
-  ASSERT_EQ(variables.size(), 4u);  // L1, C1, TL1 length, TL1 Zo
   const BandPoints points = AllSweepPoints(EvaluateSweep(design));
   OptimiseOptions options;
   options.starts = 1;
@@ -85,15 +74,27 @@ TEST(StandardValuesOnly, LeavesALineAndAFamilyWithoutSeriesAtTheOptimum) {
   options.standardValuesOnly = true;
   const OptimiseResult standard = OptimiseBand(design, variables, points, options);
   ASSERT_TRUE(standard.ok());
-  EXPECT_TRUE(IsStandardValue(standard.values[0], StandardSeries::E12));
-  EXPECT_FALSE(IsStandardValue(continuous.values[0], StandardSeries::E12));
-  for (std::size_t i = 1; i < variables.size(); ++i) EXPECT_EQ(standard.values[i], continuous.values[i]) << i;
+  int inductors = 0;
+  for (std::size_t i = 0; i < variables.size(); ++i) {
+    if (FamilyOfVariable(design, variables[i]) == PartFamily::Inductor) {
+      ++inductors;
+      EXPECT_TRUE(IsStandardValue(standard.values[i], StandardSeries::E12)) << standard.values[i];
+      EXPECT_FALSE(IsStandardValue(continuous.values[i], StandardSeries::E12)) << continuous.values[i];
+    } else {
+      EXPECT_EQ(standard.values[i], continuous.values[i]) << VariableName(design, variables[i]);
+    }
+  }
+  EXPECT_EQ(inductors, 3);
 }
 
 // An optimum far from a standard start whose neighbours all match worse: the start stays. From
 // a start off the series the standard values near the optimum are taken, worse or not.
 TEST(StandardValuesOnly, KeepsAStandardStartThatNothingNearTheOptimumBeats) {
-  Design design = Ladder({Kind::ShuntCapacitor, Kind::SeriesInductor});
+  Design design = testing::NewTestDesign();
+  testing::AppendForTest(design, Kind::ShuntCapacitor);
+  testing::AppendForTest(design, Kind::SeriesInductor);
+  design.loadResistance = 25;
+  design.loadReactance = -20;
   design.lowFrequency = design.highFrequency = 100;
   design.pointCount = 1;
   for (FamilyOptions& family : design.parts.families) family.series = StandardSeries::E24;
