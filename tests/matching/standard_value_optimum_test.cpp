@@ -30,6 +30,21 @@ std::optional<PartFamily> FamilyOfVariable(const Design& design, const VariableV
   return FamilyOfField(design.components[static_cast<std::size_t>(variable.slot)].kind, variable.field);
 }
 
+// The optimiser's result over the whole sweep from starts starts, as it is and kept to standard
+// values.
+struct BothResults {
+  OptimiseResult continuous, standard;
+};
+BothResults OptimiseBoth(const Design& design, std::span<const VariableValue> variables, int starts) {
+  const BandPoints points = AllSweepPoints(EvaluateSweep(design));
+  OptimiseOptions options;
+  options.starts = starts;
+  BothResults both{OptimiseBand(design, variables, points, options), {}};
+  options.standardValuesOnly = true;
+  both.standard = OptimiseBand(design, variables, points, options);
+  return both;
+}
+
 // Four elements of a low-pass ladder in front of the load's own shunt capacitor, which stays.
 TEST(StandardValuesOnly, EveryPartOnItsSeriesAndNoWorseThanRoundingTheOptimum) {
   for (const StandardSeries series : {StandardSeries::E6, StandardSeries::E12, StandardSeries::E24}) {
@@ -37,12 +52,7 @@ TEST(StandardValuesOnly, EveryPartOnItsSeriesAndNoWorseThanRoundingTheOptimum) {
     for (FamilyOptions& family : design.parts.families) family.series = series;
     std::vector<VariableValue> variables = DefaultVariables(design);
     variables.pop_back();
-    const BandPoints points = AllSweepPoints(EvaluateSweep(design));
-    OptimiseOptions options;
-    options.starts = 2;
-    const OptimiseResult continuous = OptimiseBand(design, variables, points, options);
-    options.standardValuesOnly = true;
-    const OptimiseResult standard = OptimiseBand(design, variables, points, options);
+    const auto [continuous, standard] = OptimiseBoth(design, variables, 2);
     ASSERT_TRUE(continuous.ok() && standard.ok());
     EXPECT_EQ(standard.continuousWorstMagnitude, continuous.bestWorstMagnitude);
     EXPECT_GT(standard.evaluations, continuous.evaluations);
@@ -67,12 +77,7 @@ TEST(StandardValuesOnly, LeavesWhatIsNoPartOfASeriesAtTheOptimum) {
   Design design = bench::HeaviestDesign();
   FamilyOf(design.parts, PartFamily::Inductor).series = StandardSeries::E12;
   const std::vector<VariableValue> variables = DefaultVariables(design);
-  const BandPoints points = AllSweepPoints(EvaluateSweep(design));
-  OptimiseOptions options;
-  options.starts = 1;
-  const OptimiseResult continuous = OptimiseBand(design, variables, points, options);
-  options.standardValuesOnly = true;
-  const OptimiseResult standard = OptimiseBand(design, variables, points, options);
+  const auto [continuous, standard] = OptimiseBoth(design, variables, 1);
   ASSERT_TRUE(standard.ok());
   int inductors = 0;
   for (std::size_t i = 0; i < variables.size(); ++i) {
