@@ -45,6 +45,9 @@ struct FrequencyPlotModel {
   std::optional<PlotEdges> band;  // a usable target band
   std::optional<double> limitY;   // a usable limit, as PlotValue
   std::optional<double> bestY;    // the Bode-Fano bound over a usable band, as PlotValue
+  // The spread of the tolerance samples where they have been run for the design as it is: the
+  // lower and the upper figure of the samples at each sweep point, kept to the value axis.
+  std::vector<PlotPoint> spreadLow, spreadHigh;
   std::string verdictText;        // the worst point in the band and the limit kept or missed
   std::string bodeFanoText;       // the fitted load, the bound and how close the design comes
 };

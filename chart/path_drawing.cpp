@@ -2,6 +2,7 @@
 #include "chart/path_drawing.h"
 
 #include "chart/line_traces.h"
+#include "chart/real_part_traces.h"
 #include "design/floors.h"
 
 namespace kestrand {
@@ -99,6 +100,9 @@ void DrawStep(const PreparedComponent& component, const SweepResult& result, int
       if (drawing) DrawLineTrace(LineAt(component.line, result.frequencyHz[point]), zOld, z0, path);
       path.cursor.cur = end;
       if (drawing) DrawChartLine(*path.canvas, path.frame, path.cursor.prev, end);
+    } else if (effect == StepEffect::MovedReal) {
+      if (drawing) DrawRealPartTrace(component.kind, zOld, result.SourceSide(k, slot), z0, path);
+      path.cursor.cur = end;
     } else {
       path.cursor.cur = end;
       if (drawing && effect == StepEffect::Moved) {

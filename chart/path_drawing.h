@@ -15,7 +15,8 @@ Color PathColor(int index, int scheme);
 
 // Draws the trace of slot's step at point k of result from path.cursor.prev (the step's load-side
 // point) to end (its source-side point), with the pen in force: the arc or segment of a lumped
-// kind or the transformer, the intermediate points of a line and its last segment; nothing with
+// kind or the transformer, the intermediate points of a line and its last segment, the chords of
+// a step of real parts (chart/real_part_traces.h); nothing with
 // path.endpointsOnly or for a step that left the impedance as it was or has nothing to trace. On
 // return path.cursor.prev == path.cursor.cur == end, except after an unchanged step, which leaves
 // the cursor's current point where it was.

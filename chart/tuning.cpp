@@ -6,6 +6,7 @@
 
 #include "design/evaluation.h"
 #include "design/floors.h"
+#include "design/part_elements.h"
 #include "design/repairs.h"
 
 namespace kestrand {
@@ -18,6 +19,32 @@ constexpr int kMaxPasses = 50;
 
 bool IsSweptPoint(const SweepResult& sweep, int k) {
   return k >= 0 && k < sweep.pointCount && k < kSweepTableSize;
+}
+
+// With a series of standard values for the tuned part, the value the search found gives way to
+// the standard value on either side of it (or itself, when it is one) whose point lies nearest the
+// target.
+void KeepToStandardValues(Design& design, const SweepResult& sweep, Impedance target, int k,
+                          int focusedField, double* value) {
+  const std::optional<PartFamily> family = FamilyOfField(SelectedComponent(design).kind, focusedField);
+  if (!family) return;
+  const StandardSeries series = FamilyOf(design.parts, *family).series;
+  if (series == StandardSeries::None) return;
+  const double found = *value;
+  const double below = StepStandardValue(found, series, false);
+  const double above = StepStandardValue(found, series, true);
+  const double candidates[] = {below, IsStandardValue(found, series) ? found : below, above};
+  double best = found;
+  double bestDistance = INFINITY;
+  for (const double candidate : candidates) {
+    *value = candidate;
+    const double distance = std::abs(target - EvaluateAtSlot(design, sweep, k, design.selectedSlot));
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = candidate;
+    }
+  }
+  *value = best;
 }
 
 }  // namespace
@@ -59,6 +86,7 @@ bool TuneToTarget(Design& design, const SweepResult& sweep, Impedance target, in
     if (passes) *passes = pass;
     if (dist <= tolerance || step <= kSmallestStep || pass >= kMaxPasses) break;
   }
+  KeepToStandardValues(design, sweep, target, k, focusedField, value);
   return true;
 }
 

@@ -19,6 +19,7 @@ void ResetValues(Component& component) {
   component.attenuation = defaults.attenuation;
   component.primaryTurns = defaults.primaryTurns;
   component.secondaryTurns = defaults.secondaryTurns;
+  component.parts = defaults.parts;
 }
 
 void CopyValues(Component& target, const Component& source) {
@@ -37,6 +38,7 @@ void CopyValues(Component& target, const Component& source) {
   target.attenuation = source.attenuation;
   target.primaryTurns = source.primaryTurns;
   target.secondaryTurns = source.secondaryTurns;
+  target.parts = source.parts;
 }
 
 }  // namespace kestrand

@@ -3,6 +3,8 @@
 #include <complex>
 #include <cstdint>
 
+#include "design/part_options.h"
+
 namespace kestrand {
 
 using Impedance = std::complex<double>;  // ohms
@@ -46,12 +48,14 @@ struct Component {
   double attenuation = 0.0;            // dB
   double primaryTurns = 1.0;
   double secondaryTurns = 1.0;
+  // Where this component's parts differ from their families (real-part model, tolerance, ratings).
+  ComponentParts parts{};
 };
 
-// Gives the component the default values; kind, slot and ordinals stay.
+// Gives the component the default values and no part overrides; kind, slot and ordinals stay.
 void ResetValues(Component& component);
 
-// Copies kind, the five ordinals and the nine values; slot stays.
+// Copies kind, the five ordinals, the nine values and the part overrides; slot stays.
 void CopyValues(Component& target, const Component& source);
 
 }  // namespace kestrand

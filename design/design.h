@@ -12,6 +12,7 @@
 #include "design/band.h"
 #include "design/component.h"
 #include "design/constants.h"
+#include "design/part_options.h"
 
 namespace kestrand {
 
@@ -81,6 +82,8 @@ struct Design {
   // a design without them saves no trace of either.
   std::optional<TargetBand> targetBand;
   std::optional<MatchLimit> matchLimit;
+  // Standard values, real parts, tolerances, ratings and drive; the defaults use none of them.
+  PartOptions parts;
   // Lines of a settings file's extension section that this program does not know, written back
   // as they were read.
   std::vector<std::string> unknownExtensionLines;

@@ -11,9 +11,36 @@ namespace kestrand {
 
 // A field added to Design is either compared in SameDesign (a change of it is a step of undo) or
 // named among those left out in the header; this catches a new field that is neither yet.
-static_assert(sizeof(Design) == 1488, "a new field of Design: compare it in SameDesign, or say why not");
+static_assert(sizeof(Design) == 4344, "a new field of Design: compare it in SameDesign, or say why not");
 
 namespace {
+
+bool SameOptional(const std::optional<double>& a, const std::optional<double>& b) {
+  if (!a || !b) return a.has_value() == b.has_value();
+  return SameBits(*a, *b);
+}
+
+bool SameModel(const PartModel& a, const PartModel& b) {
+  return SameBits(a.q, b.q) && SameBits(a.qFrequencyHz, b.qFrequencyHz) && a.law == b.law &&
+         SameBits(a.selfResonanceHz, b.selfResonanceHz);
+}
+
+bool SameOverrides(const PartOverrides& a, const PartOverrides& b) {
+  const bool sameModel = a.model && b.model ? SameModel(*a.model, *b.model) : a.model.has_value() == b.model.has_value();
+  return sameModel && SameOptional(a.tolerancePercent, b.tolerancePercent) &&
+         SameOptional(a.voltageRating, b.voltageRating) && SameOptional(a.currentRating, b.currentRating);
+}
+
+bool SameFamily(const FamilyOptions& a, const FamilyOptions& b) {
+  return a.series == b.series && SameModel(a.model, b.model) && SameBits(a.tolerancePercent, b.tolerancePercent) &&
+         SameBits(a.voltageRating, b.voltageRating) && SameBits(a.currentRating, b.currentRating);
+}
+
+bool SameParts(const PartOptions& a, const PartOptions& b) {
+  return a.realParts == b.realParts &&
+         std::equal(a.families.begin(), a.families.end(), b.families.begin(), SameFamily) &&
+         SameBits(a.drivePower, b.drivePower) && a.sampleCount == b.sampleCount;
+}
 
 bool SameComponent(const Component& a, const Component& b) {
   return a.kind == b.kind && a.slot == b.slot && a.capacitorNumber == b.capacitorNumber &&
@@ -24,7 +51,8 @@ bool SameComponent(const Component& a, const Component& b) {
          SameBits(a.lineImpedance, b.lineImpedance) &&
          SameBits(a.attenuationFrequency, b.attenuationFrequency) &&
          SameBits(a.attenuation, b.attenuation) && SameBits(a.primaryTurns, b.primaryTurns) &&
-         SameBits(a.secondaryTurns, b.secondaryTurns);
+         SameBits(a.secondaryTurns, b.secondaryTurns) &&
+         std::equal(a.parts.begin(), a.parts.end(), b.parts.begin(), SameOverrides);
 }
 
 bool SameLoadTable(const ComplexLoadTable& a, const ComplexLoadTable& b) {
@@ -76,6 +104,7 @@ bool SameDesign(const Design& a, const Design& b) {
          a.showFrequencyLabels == b.showFrequencyLabels &&
          SameTouchstoneLoad(a.touchstoneLoad, b.touchstoneLoad) && a.showLoadLocus == b.showLoadLocus &&
          SameBand(a.targetBand, b.targetBand) && SameLimit(a.matchLimit, b.matchLimit) &&
+         SameParts(a.parts, b.parts) &&
          a.showStripValues == b.showStripValues && a.smoothChart == b.smoothChart &&
          SameDesignFrequency(a.designFrequencyHz, b.designFrequencyHz) &&
          a.unknownExtensionLines == b.unknownExtensionLines;

@@ -26,8 +26,8 @@ bool SameDesignFrequency(const std::optional<double>& a, const std::optional<dou
 // Whether a and b are the same design as the user edits it: the components of all ten slots, the
 // network's end, the terminations, the sweep, the units, the display and overlay options, the
 // complex load and the Touchstone load, the locus option, the band and the limit, the label,
-// strip-value and smoothing options, the design frequency and the extension lines kept from a
-// file. Not counted: the selection, insert mode and
+// strip-value and smoothing options, the design frequency, the part options (of the design and of
+// every component) and the extension lines kept from a file. Not counted: the selection, insert mode and
 // the tune step (modes of the editor, not of the network), the about-box flag and the numbering
 // counters (working state). Numbers compare by their bits, so a NaN read from a file equals
 // itself; a Touchstone load read again from the same bytes of the same file is the same load.

@@ -39,11 +39,29 @@ void FillFrequencies(const Design& design, int count, SweepResult& result) {
 
 // Runs the cascade over the points whose frequency and load are in result.
 void EvaluatePoints(const Design& design, SweepResult& result) {
-  const int last = LastSlot(design);
+  EvaluatePrepared(PrepareNetwork(design), LastSlot(design), design.sourceImpedance, result);
+}
+
+Impedance FixedLoad(const Design& design) {
+  return Impedance(design.loadResistance, design.loadReactance);
+}
+
+// The loads given, and the fixed load past their end.
+void FillLoads(const Design& design, std::span<const Impedance> loads, SweepResult& result) {
+  for (int k = 0; k < result.pointCount; ++k) {
+    const auto point = static_cast<std::size_t>(k);
+    result.load[point] = point < loads.size() ? loads[point] : FixedLoad(design);
+  }
+}
+
+}  // namespace
+
+void EvaluatePrepared(const PreparedNetwork& prepared, int lastSlot, double sourceImpedance,
+                      SweepResult& result) {
+  const int last = std::clamp(lastSlot, 0, kLastSlotMax);
   result.lastSlot = last;
-  const double z0 = FlooredReference(design.sourceImpedance);
+  const double z0 = FlooredReference(sourceImpedance);
   result.referenceImpedance = z0;
-  const PreparedNetwork prepared = PrepareNetwork(design);
   // Slot by slot, each over all the points, which are independent of each other.
   const auto count = static_cast<std::size_t>(result.pointCount);
   const std::span<const double> frequencies(result.frequencyHz.data(), count);
@@ -61,20 +79,6 @@ void EvaluatePoints(const Design& design, SweepResult& result) {
     result.gamma[k] = (z - z0) / d;
   }
 }
-
-Impedance FixedLoad(const Design& design) {
-  return Impedance(design.loadResistance, design.loadReactance);
-}
-
-// The loads given, and the fixed load past their end.
-void FillLoads(const Design& design, std::span<const Impedance> loads, SweepResult& result) {
-  for (int k = 0; k < result.pointCount; ++k) {
-    const auto point = static_cast<std::size_t>(k);
-    result.load[point] = point < loads.size() ? loads[point] : FixedLoad(design);
-  }
-}
-
-}  // namespace
 
 Impedance SweepResult::LoadSide(int k, int slot) const {
   const auto point = static_cast<std::size_t>(k);

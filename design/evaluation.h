@@ -69,6 +69,13 @@ SweepResult EvaluateSweep(const Design& design);
 void EvaluateAt(const Design& design, std::span<const double> frequenciesHz,
                 std::span<const Impedance> loads, SweepResult& result);
 
+// The cascade of a prepared network (PrepareNetwork, perhaps with its values changed: a tolerance
+// sample) at the result's first pointCount points, whose frequencies and loads are already in
+// result; lastSlot is taken within 0..9 and Z0 through its floor, as for a design. Allocates
+// nothing: the result must hold pointCount points.
+void EvaluatePrepared(const PreparedNetwork& prepared, int lastSlot, double sourceImpedance,
+                      SweepResult& result);
+
 // The sweep the program runs whenever it needs the numbers of the design as it is: RepairForSweep,
 // then EvaluateSweep.
 void RunSweep(Design& design, SweepResult& result);

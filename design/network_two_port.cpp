@@ -9,6 +9,7 @@
 #include "design/constants.h"
 #include "design/floors.h"
 #include "design/line.h"
+#include "design/real_parts.h"
 #include "design/transform.h"
 
 namespace kestrand {
@@ -53,7 +54,32 @@ Impedance Sech(Impedance w) {
   return 2.0 * e / (1.0 + e * e);
 }
 
+// A component of real parts: the impedances of its parts in series or in shunt, a pair's
+// combined as its step combines them.
+void AddRealParts(const PreparedComponent& c, double frequencyHz, Chain& chain) {
+  const Impedance zl = PartImpedance(c, PartFamily::Inductor, frequencyHz);
+  const Impedance zc = PartImpedance(c, PartFamily::Capacitor, frequencyHz);
+  switch (c.kind) {
+    case Kind::SeriesInductor: chain.Series(zl); break;
+    case Kind::ShuntInductor: chain.Shunt(zl); break;
+    case Kind::SeriesCapacitor: chain.Series(zc); break;
+    case Kind::ShuntCapacitor: chain.Shunt(zc); break;
+    case Kind::SeriesParallelLC:
+      if (AngularFrequency(frequencyHz) != 0.0) chain.Series(ParallelZ(zl, zc));
+      break;
+    case Kind::ShuntSeriesLC:
+      if (AngularFrequency(frequencyHz) != 0.0) chain.Shunt(zl + zc);
+      break;
+    default:
+      break;
+  }
+}
+
 void AddComponent(const PreparedComponent& c, double frequencyHz, Chain& chain) {
+  if (c.realParts) {
+    AddRealParts(c, frequencyHz, chain);
+    return;
+  }
   const double omega = AngularFrequency(frequencyHz);
   const Impedance j(0.0, 1.0);
   switch (c.kind) {

@@ -1,8 +1,8 @@
 // design/network_two_port.h: the matching network itself as a two-port between the source end
 // (port 1) and the load end (port 2), the load left out.
 //
-// Each component is a two-port of its own: an impedance in series or in shunt, an ideal
-// transformer or a line; the network is their chain from slot 0, next to the source, to the slot
+// Each component is a two-port of its own: an impedance in series or in shunt (in the real-parts
+// mode the real parts' impedances, design/real_parts.h), an ideal transformer or a line; the network is their chain from slot 0, next to the source, to the slot
 // next to the load. The elements are those of the sweep's steps, with the same constants and
 // floors: element values raised to 1e-20, the capacitors' susceptance floored at 1e-6 S, the L-C
 // pairs with their 0 Hz rule and kind 12's guarded parallel combination, the transformer's turns

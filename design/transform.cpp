@@ -9,6 +9,7 @@
 #include "design/complex_math.h"
 #include "design/constants.h"
 #include "design/floors.h"
+#include "design/real_parts.h"
 #include "design/units.h"
 
 namespace kestrand {
@@ -176,7 +177,8 @@ UnitScales ScalesOf(const Design& design) {
           UnitScale(design.inductanceUnit)};
 }
 
-PreparedComponent Prepare(const UnitScales& scales, const Component& component, bool forTuning) {
+PreparedComponent Prepare(const UnitScales& scales, const PartOptions& options,
+                          const Component& component, bool forTuning) {
   PreparedComponent c;
   c.kind = component.kind;
   c.resistance = RaisedToValueFloor(component.resistance);
@@ -189,14 +191,26 @@ PreparedComponent Prepare(const UnitScales& scales, const Component& component, 
     const bool raiseAttenuation = forTuning && component.kind != Kind::OpenStub;
     c.line = PrepareLine(component, scales.frequency, raiseAttenuation);
   }
+  if (options.realParts && HasReactiveParts(component.kind)) {
+    c.realParts = true;
+    c.inductorModel = EffectiveModel(options, component.parts, PartFamily::Inductor);
+    c.capacitorModel = EffectiveModel(options, component.parts, PartFamily::Capacitor);
+  }
   return c;
+}
+
+// The step of a component of real parts; the trace follows a straight line in the impedance or
+// admittance plane.
+Impedance RealStep(const PreparedComponent& c, Impedance z, double frequencyHz, StepEffect* effect) {
+  *effect = StepEffect::MovedReal;
+  return RealPartStep(c.kind, c.henries, c.farads, c.inductorModel, c.capacitorModel, z, frequencyHz);
 }
 
 }  // namespace
 
 PreparedComponent PrepareComponent(const Design& design, const Component& component,
                                    bool forTuning) {
-  return Prepare(ScalesOf(design), component, forTuning);
+  return Prepare(ScalesOf(design), design.parts, component, forTuning);
 }
 
 PreparedNetwork PrepareNetwork(const Design& design, bool forTuning, int fromSlot) {
@@ -204,12 +218,13 @@ PreparedNetwork PrepareNetwork(const Design& design, bool forTuning, int fromSlo
   PreparedNetwork network;
   for (std::size_t slot = static_cast<std::size_t>(std::max(fromSlot, 0)); slot < network.size();
        ++slot)
-    network[slot] = Prepare(scales, design.components[slot], forTuning);
+    network[slot] = Prepare(scales, design.parts, design.components[slot], forTuning);
   return network;
 }
 
 Impedance SweepStep(const PreparedComponent& c, Impedance z, double frequencyHz,
                     StepEffect* effect) {
+  if (c.realParts) return RealStep(c, EntryFloored(z), frequencyHz, effect);
   return WithKind(c.kind, [&](auto kind) {
     return Rule<decltype(kind)::value, false>(c, EntryFloored(z), frequencyHz, effect);
   });
@@ -218,6 +233,11 @@ Impedance SweepStep(const PreparedComponent& c, Impedance z, double frequencyHz,
 void SweepSteps(const PreparedComponent& c, std::span<const double> frequenciesHz,
                 std::span<const Impedance> in, std::span<Impedance> out,
                 std::span<StepEffect> effects) {
+  if (c.realParts) {
+    for (std::size_t k = 0; k < frequenciesHz.size(); ++k)
+      out[k] = RealStep(c, EntryFloored(in[k]), frequenciesHz[k], &effects[k]);
+    return;
+  }
   WithKind(c.kind, [&](auto kind) {
     // One loop per kind, so that the points, independent of each other, run side by side.
     for (std::size_t k = 0; k < frequenciesHz.size(); ++k) {
@@ -230,6 +250,7 @@ void SweepSteps(const PreparedComponent& c, std::span<const double> frequenciesH
 Impedance TuningStep(const PreparedComponent& c, Impedance z, double frequencyHz) {
   if (MagnitudeBelow(z, kValueFloor)) z = Impedance(kValueFloor, 0.0);
   StepEffect effect;
+  if (c.realParts) return RealStep(c, z, frequencyHz, &effect);
   return WithKind(c.kind, [&](auto kind) {
     return Rule<decltype(kind)::value, true>(c, z, frequencyHz, &effect);
   });

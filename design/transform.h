@@ -30,6 +30,9 @@ enum class StepEffect : std::uint8_t {
   Unchanged,
   Moved,          // a new impedance, reached along the kind's trace
   MovedUntraced,  // an L-C pair at 0 Hz: the new impedance, with no sweep of the pair to trace
+  // A component of real parts: the new impedance, reached along the straight line from the old one
+  // in the impedance plane (series kinds) or the admittance plane (shunt kinds).
+  MovedReal,
 };
 
 // A component as the steps use it, made once per sweep: each value its kind uses raised to the
@@ -41,6 +44,10 @@ struct PreparedComponent {
   double henries = 0.0;
   double turnsRatio = 1.0;  // primary / secondary turns, the divisor at least 1e-6
   LineConstants line;       // kinds 7, 8 and 9
+  // Kinds 1-4, 12 and 13 while the design's real-parts mode is on: the step uses these models of
+  // the inductor and the capacitor (design/real_parts.h) in place of the ideal parts.
+  bool realParts = false;
+  PartModel inductorModel, capacitorModel;
 };
 
 // omega = f x (2 pi), with the program's pi.
@@ -61,7 +68,8 @@ struct LCPairReactances {
 };
 LCPairReactances LCPairAt(const PreparedComponent& c, double omega);
 
-// The component prepared for the design's units. With forTuning, the attenuation of series lines
+// The component prepared for the design's units (and, in the real-parts mode, with the models of its
+// parts). With forTuning, the attenuation of series lines
 // and shorted stubs is raised to the value floor as well, as drag tuning evaluates them.
 PreparedComponent PrepareComponent(const Design& design, const Component& component,
                                    bool forTuning = false);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "files/band_settings.h"
+#include "files/part_settings.h"
 #include "files/touchstone_settings.h"
 #include "files/chart_label_settings.h"
 #include "files/view_extensions.h"
@@ -16,7 +17,7 @@ namespace {
 const std::vector<SettingsExtension>& Features() {
   static const std::vector<SettingsExtension> features = {
       BandSettingsExtension(), TouchstoneSettingsExtension(), ChartLabelSettings(),
-      StripValuesExtension(), SmoothChartExtension(), DesignPointExtension(),
+      StripValuesExtension(), SmoothChartExtension(), DesignPointExtension(), PartSettingsExtension(),
   };
   return features;
 }

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "design/evaluation.h"
+#include "matching/standard_value_optimum.h"
 
 namespace kestrand {
 namespace {
@@ -265,6 +266,8 @@ OptimiseResult OptimiseBand(const Design& design, std::span<const VariableValue>
   result.bestWorstMagnitude = search.BestWorst();
   result.evaluations = search.Evaluations();
   result.cancelled = search.Cancelled();
+  result.continuousWorstMagnitude = result.bestWorstMagnitude;
+  if (options.standardValuesOnly) KeepToStandardValues(design, variables, points, result);
   return result;
 }
 

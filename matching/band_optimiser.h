@@ -23,6 +23,9 @@ struct OptimiseOptions {
   int starts = 6;
   int evaluationsPerStart = 4000;  // the most evaluations a local search may take
   std::uint64_t seed = kOptimiseSeed;
+  // After the continuous optimum, the parts whose families keep a series go onto standard values
+  // (matching/standard_value_optimum.h).
+  bool standardValuesOnly = false;
 };
 
 struct OptimiseProgress {
@@ -41,7 +44,9 @@ struct OptimiseResult {
   std::string error;           // why the request was refused; nothing ran
   std::vector<double> values;  // the best values found, one per variable, in their own units
   double startWorstMagnitude = 0.0;  // weighted worst |gamma| with the values in force
-  double bestWorstMagnitude = 0.0;   // with values (never above the start)
+  // With values: never above the start, unless kept to standard values from a start off them.
+  double bestWorstMagnitude = 0.0;
+  double continuousWorstMagnitude = 0.0;  // of the continuous optimum, before any standard values
   int evaluations = 0;
   bool cancelled = false;      // stopped by the progress function
   bool ok() const { return error.empty(); }
@@ -60,7 +65,8 @@ struct OptimiseResult {
 // options.seed. The design is not changed: the search works on a copy, evaluated with
 // EvaluateAt, and keeps the best values of every evaluation. A request CheckVariables refuses,
 // or one with no points, gives its message in error. The search ends early once the worst
-// |gamma| is below 1e-9.
+// |gamma| is below 1e-9. With options.standardValuesOnly the optimum is then kept to standard
+// values by KeepToStandardValues.
 OptimiseResult OptimiseBand(const Design& design, std::span<const VariableValue> variables,
                             const BandPoints& points, const OptimiseOptions& options = {},
                             const OptimiseProgressFunction& progress = {});

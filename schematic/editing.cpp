@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "design/design_point.h"
-
+#include "design/part_elements.h"
 #include "design/units.h"
 
 namespace kestrand {
@@ -107,6 +107,25 @@ EditResult DeletePart(Design& design, const EditorHooks& hooks) {
   return result;
 }
 
+namespace {
+
+// The series of standard values that the part edited by a value field keeps to; None for every
+// other field.
+StandardSeries SeriesOfField(const Design& design, TunedField field) {
+  int number = 0;
+  switch (field) {
+    case TunedField::Real1: number = 1; break;
+    case TunedField::Real2: number = 2; break;
+    case TunedField::Real3: number = 3; break;
+    case TunedField::Real4: number = 4; break;
+    default: return StandardSeries::None;
+  }
+  const std::optional<PartFamily> family = FamilyOfField(SelectedComponent(design).kind, number);
+  return family ? FamilyOf(design.parts, *family).series : StandardSeries::None;
+}
+
+}  // namespace
+
 TuneResult TuneFocusedValue(Design& design, TunedField field, bool up) {
   // An unset design frequency is stepped from the sweep's centre, and stays unset when no step is
   // made.
@@ -133,8 +152,11 @@ TuneResult TuneFocusedValue(Design& design, TunedField field, bool up) {
     result.zeroValue = true;
     return result;
   }
+  const StandardSeries series = SeriesOfField(design, field);
   if (field == TunedField::NumPoints) {
     stepped += up ? 1.0 : -1.0;
+  } else if (series != StandardSeries::None) {
+    stepped = StepStandardValue(stepped, series, up);
   } else {
     const double factor = 1.0 + design.tunePercent / 100.0;
     stepped = up ? stepped * factor : stepped / factor;

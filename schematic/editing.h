@@ -38,9 +38,11 @@ struct TuneResult {
   bool pointLimitMessage = false;  // pointCount went above 50 and was set back to 50
 };
 
-// Page Up (up) or Page Down on the focused field: pointCount by one, every other value by the
-// factor 1 + tunePercent / 100 (the design frequency, in hertz, from the sweep's centre when unset); then pointCount is kept within 1..50. A step that would leave the
-// range of a double changes nothing, and so does a step of a value that is 0.
+// Page Up (up) or Page Down on the focused field: pointCount by one, the value of a part whose
+// family keeps to a series of standard values to the next standard value up or down, every other
+// value by the factor 1 + tunePercent / 100 (the design frequency, in hertz, from the sweep's
+// centre when unset); then pointCount is kept within 1..50. A step that would leave the range of a
+// double changes nothing, and so does a step of a value that is 0.
 TuneResult TuneFocusedValue(Design& design, TunedField field, bool up);
 
 // Applies new units: rescales the sweep limits and every slot's capacitance, inductance and line

@@ -52,8 +52,14 @@ int RunOptimise(const CommandLine& line, std::ostream& out, std::ostream& err) {
     err << judged.error << "\n";
     return 1;
   }
+  if (line.standardValues && !KeepsStandardValues(design.parts)) {
+    err << "No family of parts keeps to a series of standard values.\n";
+    return 1;
+  }
   const std::vector<VariableValue> variables = DefaultVariables(design);
-  const OptimiseResult result = OptimiseBand(design, variables, judged.points);
+  OptimiseOptions options;
+  options.standardValuesOnly = line.standardValues;
+  const OptimiseResult result = OptimiseBand(design, variables, judged.points, options);
   if (!result.ok()) {
     err << result.error << "\n";
     return 1;
@@ -81,6 +87,8 @@ int RunOptimise(const CommandLine& line, std::ostream& out, std::ostream& err) {
                          static_cast<int>(variables.size()), result.evaluations)
       << "Worst return loss before: " << ReturnLossText(WorstMagnitudeAt(design, points)) << "\n"
       << "Worst return loss after:  " << ReturnLossText(WorstMagnitudeAt(optimised, points)) << "\n";
+  if (line.standardValues)
+    out << "On standard values; off them the best is " << ReturnLossText(result.continuousWorstMagnitude) << "\n";
   out.flush();
   return out ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "design/c_format.h"
+#include "design/part_options.h"
 #include "files/touchstone_writer.h"
 
 namespace kestrand {
@@ -82,6 +83,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.outputPath = arguments[++i];
       continue;
     }
+    if (argument == "--yield") {
+      if (line.mode != CommandLine::Mode::Windows) return Invalid("only one export at a time");
+      line.mode = CommandLine::Mode::Yield;
+      continue;
+    }
+    if (argument == "--samples") {
+      std::size_t position = 0;
+      const auto count = i + 1 < arguments.size() ? ScanInt(arguments[i + 1], position) : std::nullopt;
+      if (!count || position != arguments[i + 1].size() || !IsUsableSampleCount(*count))
+        return Invalid("--samples takes a whole number from 1 to " + std::to_string(kMostSampleCount));
+      line.samples = *count;
+      ++i;
+      continue;
+    }
     if (argument == "--optimise") {
       if (line.mode != CommandLine::Mode::Windows) return Invalid("--optimise goes without an export");
       if (i + 2 >= arguments.size()) return Invalid("--optimise needs a design file and an output file");
@@ -95,6 +110,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return Invalid("--band takes LOW:HIGH, two frequencies in the design's unit, LOW below HIGH");
       line.bandGiven = true;
       ++i;
+      continue;
+    }
+    if (argument == "--standard-values") {
+      line.standardValues = true;
       continue;
     }
     if (argument == "--load") {
@@ -119,10 +138,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     line.width = kPlotWidth;
     line.height = kPlotHeight;
   }
+  if (line.samples != 0 && line.mode != CommandLine::Mode::Yield)
+    return Invalid("--samples goes with --yield");
   if (!line.loadPath.empty() && line.mode == CommandLine::Mode::Windows)
     return Invalid("--load goes with an export or --optimise");
   if (line.bandGiven && line.mode != CommandLine::Mode::Optimise)
     return Invalid("--band goes with --optimise");
+  if (line.standardValues && line.mode != CommandLine::Mode::Optimise)
+    return Invalid("--standard-values goes with --optimise");
   if (line.mode == CommandLine::Mode::Optimise) {
     if (!positional.empty()) return Invalid("--optimise takes exactly one design file and one output file");
     return line;
@@ -131,7 +154,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!positional.empty()) line.designPath = positional.back();
     return line;
   }
-  if (positional.size() != 1) return Invalid("an export needs exactly one design file");
+  if (positional.size() != 1)
+    return Invalid(line.mode == CommandLine::Mode::Yield ? "--yield needs exactly one design file"
+                                                         : "an export needs exactly one design file");
   if (IsPicture(line.mode) && line.outputPath == "-")
     return Invalid(line.mode == CommandLine::Mode::ExportChart
                        ? "the chart export needs a file name ending in .png or .svg"
@@ -156,17 +181,21 @@ std::string UsageText() {
          "  kestrand --export-plot OUT.png|OUT.svg DESIGN.KD$ [--size WxH]\n"
          "      draw the return loss of DESIGN against frequency, with its band, limit and\n"
          "      Bode-Fano limit, into an image (800x500 when --size is absent)\n"
+         "  kestrand --yield DESIGN.KD$ [--samples N]\n"
+         "      run the tolerance analysis of DESIGN (N samples, the design's own count when\n"
+         "      --samples is absent) and print the share of samples that keep the limit\n"
          "  kestrand --export-touchstone OUT.s1p|OUT.s2p DESIGN.KD$\n"
          "      run the sweep of DESIGN and write its input reflection (.s1p), or the matching\n"
          "      network itself between the source and the load port (.s2p), as a Touchstone file\n"
-         "  kestrand --optimise DESIGN.KD$ OUT.KD$ [--band LOW:HIGH]\n"
+         "  kestrand --optimise DESIGN.KD$ OUT.KD$ [--band LOW:HIGH] [--standard-values]\n"
          "      vary every value of DESIGN's network, within a factor of 10, for the best worst\n"
          "      return loss over the band (LOW to HIGH in the design's frequency unit; without\n"
          "      --band, the design's own band, else the whole sweep), print it before and after,\n"
-         "      and write OUT\n"
+         "      and write OUT; --standard-values keeps the parts to their families' series of\n"
+         "      standard values\n"
          "  --load FILE.s1p\n"
-         "      with an export or --optimise: the Touchstone file FILE (.s1p, .z1p, .y1p, .ts) is\n"
-         "      the load instead of the design's own\n"
+         "      with an export, --yield or --optimise: the Touchstone file FILE (.s1p, .z1p,\n"
+         "      .y1p, .ts) is the load instead of the design's own\n"
          "  kestrand --help\n"
          "      show this text\n"
          "  kestrand --version\n"

@@ -5,6 +5,7 @@
 
 #include "app/batch/batch_export.h"
 #include "app/batch/batch_optimise.h"
+#include "app/batch/batch_yield.h"
 #include "app/batch/command_line.h"
 #include "app/batch/windows_library.h"
 
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
       return 2;
     case CommandLine::Mode::ExportTable:
       return kestrand::RunTableExport(line, std::cout, std::cerr);
+    case CommandLine::Mode::Yield:
+      return kestrand::RunYield(line, std::cout, std::cerr);
     case CommandLine::Mode::ExportTouchstone:
       return kestrand::RunTouchstoneExport(line, std::cerr);
     case CommandLine::Mode::Optimise:

@@ -45,6 +45,9 @@ void AddDialogFunctions(UserFunctions& functions, MainWindow& main, Design& desi
   add("ShowDataDialog", [&data](QObject*) { data.Open(); });
   add("CloseDataDialog", [&data](QObject*) { data.Close(); });
   add("SaveTableDataToFile", [&data](QObject*) { data.SaveTable(); });
+  // The drive field is read on Enter and when it is left after an edit.
+  functions[QStringLiteral("SetDrivePower")] = [&data](QObject*, UserCode) { data.SetDrive(); };
+  add("SaveStressToFile", [&data](QObject*) { data.SaveStress(); });
 
   ComplexLoadDialog& load = commands->complexLoad();
   add("ShowComplexLoadDialog", [&load](QObject*) { load.Open(); });

@@ -16,6 +16,7 @@ inline constexpr int kHelpDataTable = 1028;
 inline constexpr int kHelpVswrAndQ = 1042;
 inline constexpr int kHelpFrequencyPlot = 1050;
 inline constexpr int kHelpMatching = 1060;
+inline constexpr int kHelpParts = 1070;
 
 class HelpWindow : public QWidget {
   Q_OBJECT

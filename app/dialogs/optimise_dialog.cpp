@@ -122,6 +122,11 @@ void OptimiseDialog::Open() {
                                   ReturnLossText(WorstMagnitudeAt(design_, now.points)) + ".")
                       : ToQString(now.error));
   dialog->findChild<QProgressBar*>(QStringLiteral("OPTIMISE_PROGRESS"))->setRange(0, kProgressSteps);
+  // Standard values need a series to keep to.
+  auto* standard = dialog->findChild<QAbstractButton*>(QStringLiteral("OPTIMISE_STANDARD_VALUES"));
+  standard->setEnabled(KeepsStandardValues(design_.parts));
+  if (!standard->isEnabled())
+    standard->setToolTip(QStringLiteral("Choose a series of standard values in Parts > Parts and Tolerances first"));
   OpenBesideChart(dialog, main_, dialog->findChild<QAbstractButton*>(QStringLiteral("OPTIMISE_START")));
 }
 
@@ -200,12 +205,14 @@ void OptimiseDialog::Start() {
   }
 
   varied_ = varied;
+  OptimiseOptions options;
+  options.standardValuesOnly = standardRun_ = StandardValuesOnly();
   cancelRequested_ = false;
   evaluations_ = 0;
   best_ = 1.0;
   // The search has its own copies: the window's design stays the window's.
-  thread_ = QThread::create([this, design = design_, varied, points = points.points] {
-    result_ = OptimiseBand(design, varied, points, {}, [this](const OptimiseProgress& p) {
+  thread_ = QThread::create([this, design = design_, varied, points = points.points, options] {
+    result_ = OptimiseBand(design, varied, points, options, [this](const OptimiseProgress& p) {
       evaluations_ = p.evaluations;
       evaluationLimit_ = p.evaluationLimit;
       best_ = p.bestWorstMagnitude;
@@ -217,9 +224,11 @@ void OptimiseDialog::Start() {
     SearchEnded();
     if (!dialog_ || !result_.ok()) return;
     auto* status = dialog_->findChild<QLabel*>(QStringLiteral("OPTIMISE_STATUS"));
+    const std::string standard =
+        standardRun_ ? "on standard values; " + ReturnLossText(result_.continuousWorstMagnitude) + " off them, " : "";
     status->setText(ToQString("Worst return loss over the bands: " + ReturnLossText(WorstMagnitudeAt(before, points)) +
                               " before, " + ReturnLossText(WorstMagnitudeAt(design_, points)) + " after (" +
-                              CFormat("%d evaluations", result_.evaluations) + ")." +
+                              standard + CFormat("%d evaluations", result_.evaluations) + ")." +
                               (result_.cancelled ? " Cancelled: the best values found are kept." : "")));
   });
   SetRunning(true);
@@ -256,8 +265,9 @@ void OptimiseDialog::SearchEnded() {
   }
   if (dialog_)
     dialog_->findChild<QProgressBar*>(QStringLiteral("OPTIMISE_PROGRESS"))->setValue(kProgressSteps);
-  // Only a better network enters the strip, as one step.
-  if (result_.bestWorstMagnitude < result_.startWorstMagnitude) {
+  // Only a better network enters the strip, as one step; kept to standard values, any other one,
+  // for the values in force were off the series.
+  if (result_.bestWorstMagnitude < result_.startWorstMagnitude || (standardRun_ && ChangesValues())) {
     const std::vector<VariableValue> varied = varied_;
     const std::vector<double> found = result_.values;
     main_.ApplyEdit(QStringLiteral("Optimise"),
@@ -267,10 +277,23 @@ void OptimiseDialog::SearchEnded() {
   emit Finished();
 }
 
+bool OptimiseDialog::StandardValuesOnly() const {
+  const auto* standard = dialog_->findChild<QAbstractButton*>(QStringLiteral("OPTIMISE_STANDARD_VALUES"));
+  return standard->isEnabled() && standard->isChecked();
+}
+
+bool OptimiseDialog::ChangesValues() const {
+  for (std::size_t i = 0; i < varied_.size() && i < result_.values.size(); ++i)
+    if (*VariableAddress(design_, varied_[i]) != result_.values[i]) return true;
+  return false;
+}
+
 void OptimiseDialog::SetRunning(bool running) {
   if (!dialog_) return;
   for (const char* name : {"OPTIMISE_START", "OPTIMISE_CLOSE", "OPTIMISE_ADD_BAND", "OPTIMISE_REMOVE_BAND"})
     if (auto* button = dialog_->findChild<QAbstractButton*>(QLatin1String(name))) button->setEnabled(!running);
+  dialog_->findChild<QAbstractButton*>(QStringLiteral("OPTIMISE_STANDARD_VALUES"))
+      ->setEnabled(!running && KeepsStandardValues(design_.parts));
   dialog_->findChild<QAbstractButton*>(QStringLiteral("OPTIMISE_CANCEL"))->setEnabled(running);
   for (const char* name : {"OPTIMISE_VALUES", "OPTIMISE_BANDS"})
     dialog_->findChild<QTableWidget*>(QLatin1String(name))->setEnabled(!running);

@@ -32,7 +32,9 @@ class OptimiseDialog : public QObject {
   void Open();
   // OptimiseStartButton: reads the rows and the bands; a value or band that cannot be used is
   // reported and nothing runs. Otherwise the optimiser runs on its own copy of the design, off the
-  // window's thread, and the progress bar and the best worst-case return loss follow it.
+  // window's thread, and the progress bar and the best worst-case return loss follow it. With
+  // "Standard values only" ticked (offered while a family keeps a series) the optimum is kept to
+  // standard values, which enter the strip whenever they differ from the values in force.
   void Start();
   // OptimiseCancelButton (and closing the dialog while it runs): stops the search, which keeps
   // the best values found.
@@ -58,12 +60,15 @@ class OptimiseDialog : public QObject {
   void SearchEnded();
   void ShowRows();
   void SetRunning(bool running);
+  bool StandardValuesOnly() const;  // the box ticked, and offered
+  bool ChangesValues() const;       // the result differs from the values in force
 
   MainWindow& main_;
   Design& design_;
   QPointer<QDialog> dialog_;
   std::vector<VariableValue> offered_;  // one per row of the value table
   std::vector<VariableValue> varied_;   // those of the search running or last run
+  bool standardRun_ = false;            // whether that search keeps to standard values
   QThread* thread_ = nullptr;
   QTimer progressTimer_;
   OptimiseResult result_;  // written by the search's thread, read once it has ended

@@ -13,6 +13,8 @@
 
 #include "app/shell/chart_label_painting.h"
 #include "app/shell/chart_painting.h"
+#include "app/shell/painter_canvas.h"
+#include "chart/raster_canvas.h"
 #include "chart/chart_point.h"
 #include "chart/tuning.h"
 
@@ -106,6 +108,10 @@ void ChartWindow::paintEvent(QPaintEvent*) {
   const QFont labelFont = ChartLabelFont(font(), ratio);
   if (drawnInPlace) {
     painter.scale(1.0 / ratio, 1.0 / ratio);
+    if (underlay_) {
+      PainterCanvas canvas(painter);
+      underlay_(canvas, frame_);
+    }
     PaintLabelledPaths(painter, size, labelFont, Shown(), sweep_, points_, frame_, hover_, designPoint_, ratio);
   } else {
     // The paths go onto a copy of the saved picture, pixel by pixel, and the copy onto the window.
@@ -113,6 +119,11 @@ void ChartWindow::paintEvent(QPaintEvent*) {
       framePicture_ = QImage(staticPicture_.size(), staticPicture_.format());
     std::memcpy(framePicture_.bits(), staticPicture_.constBits(),
                 static_cast<std::size_t>(staticPicture_.sizeInBytes()));
+    if (underlay_) {
+      RasterCanvas canvas(reinterpret_cast<std::uint32_t*>(framePicture_.bits()), framePicture_.width(),
+                          framePicture_.height(), static_cast<int>(framePicture_.bytesPerLine() / 4));
+      underlay_(canvas, frame_);
+    }
     PaintLabelledPathsOnImage(framePicture_, staticPicture_, labelFont, Shown(), sweep_, points_, frame_,
                               hover_, designPoint_, ratio);
     framePicture_.setDevicePixelRatio(ratio);

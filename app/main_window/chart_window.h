@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "chart/canvas.h"
 #include "chart/path_points.h"
 #include "chart/readouts.h"
 #include "chart/zoom.h"
@@ -31,6 +32,9 @@ class ChartWindow : public QWidget {
   // The index (1..4) of the value field that has the keyboard focus, 0 for none; drag tuning asks
   // it on every move. Set by the main window.
   void SetFocusedValueField(std::function<int()> focusedField) { focusedField_ = std::move(focusedField); }
+  // What is drawn over the static picture and under the paths at every paint (the tolerance
+  // samples' cloud), through a canvas in the chart's device pixels.
+  void SetUnderlay(std::function<void(Canvas&, const ChartFrame&)> underlay) { underlay_ = std::move(underlay); }
 
   // Draws the paths of preview in place of the design's until called with null: a network the
   // user may take (the match dialog's). The design is not touched; the sweep result holds the
@@ -140,6 +144,7 @@ class ChartWindow : public QWidget {
   QImage staticPicture_;
   QImage framePicture_;  // the saved picture with this paint's paths on it
   std::function<int()> focusedField_;
+  std::function<void(Canvas&, const ChartFrame&)> underlay_;
   int sweepsRun_ = 0;
   int staticDrawn_ = 0;
 };

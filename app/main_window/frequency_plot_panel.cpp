@@ -2,6 +2,8 @@
 // the chart.
 #include "app/main_window/frequency_plot_panel.h"
 
+#include "chart/tolerance_spread.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -165,8 +167,10 @@ void FrequencyPlotPanel::Follow() {
   stale_ = false;
   ++follows_;
   series_ = SeriesFromSweep(sweep_);
-  const FrequencyPlotModel model =
+  FrequencyPlotModel model =
       MakeFrequencyPlot(design_, series_, static_cast<PlotQuantity>(quantity_->currentIndex()));
+  if (spreadSource_)
+    if (const std::shared_ptr<const MonteCarloResult> samples = spreadSource_()) AddToleranceSpread(model, *samples);
   chart()->Show(model);
   ShowFields();
   verdict_->setText(model.verdictText.empty() ? kBandHint : QString::fromStdString(model.verdictText));

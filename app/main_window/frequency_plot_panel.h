@@ -4,12 +4,15 @@
 // the windows' state.
 #pragma once
 #include <QObject>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/shell/ui_loader.h"
 #include "chart/frequency_plot.h"
 #include "design/design.h"
 #include "design/evaluation.h"
+#include "design/monte_carlo.h"
 
 class QComboBox;
 class QDockWidget;
@@ -48,6 +51,11 @@ class FrequencyPlotPanel : public QObject {
   // the fields follow a band, a limit or a frequency unit changed elsewhere. Skipped, and done
   // when the dock shows again, while the dock is hidden.
   void Follow();
+
+  // The tolerance samples whose spread the plot shades (null: none), asked at every plot.
+  void SetToleranceSpread(std::function<std::shared_ptr<const MonteCarloResult>()> source) {
+    spreadSource_ = std::move(source);
+  }
 
   // Where the dock is and how large, and the quantity shown, in the windows' state file.
   void SaveState() const;
@@ -95,6 +103,7 @@ class FrequencyPlotPanel : public QObject {
   int marked_ = -1;
   int follows_ = 0;
   bool stale_ = true;    // a sweep ran while the dock was hidden
+  std::function<std::shared_ptr<const MonteCarloResult>()> spreadSource_;
   bool placed_ = false;  // the dock has a size of its own: restored, or given when first shown
   // What the fields show, to tell a change made elsewhere.
   std::optional<TargetBand> shownBand_;

@@ -10,6 +10,7 @@
 #include "app/main_window/design_point_panel.h"
 #include "app/main_window/frequency_plot_panel.h"
 #include "app/dialogs/dialog_commands.h"
+#include "app/dialogs/parts_commands.h"
 #include "app/main_window/main_window.h"
 
 #include "app/dialogs/file_dialogs.h"
@@ -76,6 +77,7 @@ UserFunctions MainWindow::MakeUserFunctions() {
     if (auto* field = qobject_cast<QLineEdit*>(c)) designPoint_->SetDesignFrequency(field, code);
   };
   AddDialogFunctions(f, *this, design_, sweep_);
+  AddPartsFunctions(f, *this, design_);
   AddPrintCommands(f, this, design_, sweep_);
   plot_->AddFunctions(f);
   AddChartViewCommands(f, *chart_, design_);

@@ -13,6 +13,7 @@ namespace {
 
 const QColor kCurveColour(0x1f, 0x4e, 0xb4);
 const QColor kBandColour(0x2e, 0x8b, 0xe6, 60);
+const QColor kSpreadColour(0xe6, 0x7e, 0x22, 90);
 const QColor kLimitColour(0xc6, 0x28, 0x28);
 const QColor kBestColour(0x1b, 0x7f, 0x3b);
 const QColor kMarkColour(0xe0, 0xa0, 0x00);
@@ -80,6 +81,13 @@ FrequencyPlotChart::FrequencyPlotChart() {
   band_->setBrush(kBandColour);
   band_->setPen(Qt::NoPen);
 
+  spreadLow_ = new QLineSeries(this);
+  spreadHigh_ = new QLineSeries(this);
+  spread_ = new QAreaSeries(spreadHigh_, spreadLow_);
+  spread_->setName(QStringLiteral("Tolerance spread"));
+  spread_->setBrush(kSpreadColour);
+  spread_->setPen(Qt::NoPen);
+
   limit_ = new QLineSeries;
   limit_->setName(QStringLiteral("Limit"));
   limit_->setPen(QPen(kLimitColour, 1.5, Qt::DashLine));
@@ -103,7 +111,7 @@ FrequencyPlotChart::FrequencyPlotChart() {
 
   // In drawing order: the band lies below the lines, the marker on top. A curve seldom leaves
   // the axis more than twice; runs beyond those made here lie over the points.
-  for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{band_, markLine_, limit_, best_})
+  for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{band_, spread_, markLine_, limit_, best_})
     AddSeries(series);
   CurveRun(kRunsMadeAtOnce - 1);
   AddSeries(points_);
@@ -134,6 +142,12 @@ void FrequencyPlotChart::Show(const FrequencyPlotModel& model) {
   Replace(points_, inside);
 
   if (!previewing_) ShowBand(model.band);
+  QList<QPointF> low, high;
+  for (const PlotPoint& p : model.spreadLow) low.append(QPointF(p.x, p.y));
+  for (const PlotPoint& p : model.spreadHigh) high.append(QPointF(p.x, p.y));
+  Replace(spreadLow_, low);
+  Replace(spreadHigh_, high);
+  SetShown(*this, spread_, !low.isEmpty());
   ShowLevel(*this, limit_, model.limitY, model.xMin, model.xMax, model);
   ShowLevel(*this, best_, model.band ? model.bestY : std::nullopt, model.band ? model.band->low : 0.0,
             model.band ? model.band->high : 0.0, model);

@@ -20,8 +20,8 @@ class FrequencyPlotChart : public QChart {
  public:
   FrequencyPlotChart();
 
-  // Shows model: the curve with a marker per point, the band shaded, the limit line across the
-  // plot, the Bode-Fano line over the band and the axes (the texts are the caller's to show).
+  // Shows model: the curve with a marker per point, the band shaded, the tolerance samples'
+  // spread shaded, the limit line across the plot, the Bode-Fano line over the band and the axes (the texts are the caller's to show).
   // What has not changed since the last model is left alone, so that following a drag costs
   // little.
   void Show(const FrequencyPlotModel& model);
@@ -51,6 +51,9 @@ class FrequencyPlotChart : public QChart {
   QLineSeries* bandTop_;
   QLineSeries* bandBottom_;
   QAreaSeries* band_;
+  QLineSeries* spreadLow_;   // the tolerance samples' spread, shaded between the two
+  QLineSeries* spreadHigh_;
+  QAreaSeries* spread_;
   QLineSeries* limit_;
   QLineSeries* best_;
   QScatterSeries* mark_;

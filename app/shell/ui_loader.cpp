@@ -96,7 +96,10 @@ constexpr RequiredObject kVswrDialogObjects[] = {
 };
 
 // The grid itself is built by the program.
-constexpr RequiredObject kDataDialogObjects[] = {{"EXACT_PROMPT", Role::TextField}};
+constexpr RequiredObject kDataDialogObjects[] = {
+    {"EXACT_PROMPT", Role::TextField}, {"STRESS_TITLE", Role::Prompt},
+    {"STRESS_TABLE_AREA", Role::Area}, {"STRESS_DRIVE", Role::NumberField},
+};
 
 constexpr RequiredObject kComplexLoadDialogObjects[] = {
     {"FREQ_0", Role::NumberField},  {"RES_0", Role::NumberField},  {"REACT_0", Role::NumberField},
@@ -133,7 +136,42 @@ constexpr RequiredObject kOptimiseDialogObjects[] = {
     {"OPTIMISE_VALUES", Role::Table},     {"OPTIMISE_BANDS", Role::Table},
     {"OPTIMISE_PROGRESS", Role::Progress}, {"OPTIMISE_STATUS", Role::Prompt},
     {"OPTIMISE_START", Role::Button},     {"OPTIMISE_CANCEL", Role::Button},
-    {"OPTIMISE_CLOSE", Role::Button},
+    {"OPTIMISE_CLOSE", Role::Button},     {"OPTIMISE_STANDARD_VALUES", Role::CheckBox},
+};
+
+// The fields of each family (inductors, capacitors, resistors) and of the selected component's two
+// parts, whose empty fields take the family's values; the series and Q-law lists are in the
+// order of the program's series and laws.
+constexpr RequiredObject kPartsDialogObjects[] = {
+    {"INDUCTOR_SERIES", Role::Choice},  {"INDUCTOR_Q", Role::NumberField},
+    {"INDUCTOR_Q_FREQUENCY", Role::NumberField},  {"INDUCTOR_Q_LAW", Role::Choice},
+    {"INDUCTOR_SRF", Role::NumberField},  {"INDUCTOR_TOLERANCE", Role::NumberField},
+    {"INDUCTOR_VOLTAGE_RATING", Role::NumberField},  {"INDUCTOR_CURRENT_RATING", Role::NumberField},
+    {"CAPACITOR_SERIES", Role::Choice},  {"CAPACITOR_Q", Role::NumberField},
+    {"CAPACITOR_Q_FREQUENCY", Role::NumberField},  {"CAPACITOR_Q_LAW", Role::Choice},
+    {"CAPACITOR_SRF", Role::NumberField},  {"CAPACITOR_TOLERANCE", Role::NumberField},
+    {"CAPACITOR_VOLTAGE_RATING", Role::NumberField},  {"CAPACITOR_CURRENT_RATING", Role::NumberField},
+    {"RESISTOR_SERIES", Role::Choice},  {"RESISTOR_TOLERANCE", Role::NumberField},
+    {"RESISTOR_VOLTAGE_RATING", Role::NumberField},  {"RESISTOR_CURRENT_RATING", Role::NumberField},
+    {"OWN_1_NAME", Role::Prompt},  {"OWN_1_Q", Role::TextField},
+    {"OWN_1_Q_FREQUENCY", Role::TextField},  {"OWN_1_Q_LAW", Role::Choice},
+    {"OWN_1_SRF", Role::TextField},  {"OWN_1_TOLERANCE", Role::TextField},
+    {"OWN_1_VOLTAGE_RATING", Role::TextField},  {"OWN_1_CURRENT_RATING", Role::TextField},
+    {"OWN_2_NAME", Role::Prompt},  {"OWN_2_Q", Role::TextField},
+    {"OWN_2_Q_FREQUENCY", Role::TextField},  {"OWN_2_Q_LAW", Role::Choice},
+    {"OWN_2_SRF", Role::TextField},  {"OWN_2_TOLERANCE", Role::TextField},
+    {"OWN_2_VOLTAGE_RATING", Role::TextField},  {"OWN_2_CURRENT_RATING", Role::TextField},
+    {"OWN_GROUP", Role::Area},  {"REAL_PARTS_CHECK", Role::CheckBox},
+    {"DRIVE_POWER", Role::NumberField},  {"SAMPLE_COUNT", Role::NumberField},
+    {"Q_FREQUENCY_HEADER", Role::Prompt},  {"SRF_HEADER", Role::Prompt},
+    {"OWN_Q_FREQUENCY_HEADER", Role::Prompt},  {"OWN_SRF_HEADER", Role::Prompt},
+};
+
+constexpr RequiredObject kToleranceDialogObjects[] = {
+    {"TOLERANCE_CRITERION", Role::Prompt},  {"TOLERANCE_SAMPLES", Role::NumberField},
+    {"TOLERANCE_RUN", Role::Button},        {"TOLERANCE_STOP", Role::Button},
+    {"TOLERANCE_PROGRESS", Role::Progress},     {"TOLERANCE_YIELD", Role::Prompt},
+    {"TOLERANCE_DETAIL", Role::Prompt},     {"SHOW_TOLERANCE_CLOUD", Role::CheckBox},
 };
 
 constexpr int kKindCodes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13};
@@ -164,6 +202,10 @@ const Definition kDefinitions[] = {
      static_cast<int>(std::size(kMatchDialogObjects)), false},
     {"OPTIMISE_DIALOG", ":/windows/OPTIMISE_DIALOG.ui", kOptimiseDialogObjects,
      static_cast<int>(std::size(kOptimiseDialogObjects)), false},
+    {"PARTS_DIALOG", ":/windows/PARTS_DIALOG.ui", kPartsDialogObjects,
+     static_cast<int>(std::size(kPartsDialogObjects)), false},
+    {"TOLERANCE_DIALOG", ":/windows/TOLERANCE_DIALOG.ui", kToleranceDialogObjects,
+     static_cast<int>(std::size(kToleranceDialogObjects)), false},
 };
 
 const Definition* FindDefinition(const QString& name) {
@@ -213,7 +255,7 @@ QObject* FindInRole(QWidget* window, const char* id, Role role, bool* present) {
     case Role::List: return qobject_cast<QTreeWidget*>(object);
     case Role::Table: return qobject_cast<QTableWidget*>(object);
     case Role::Progress: return qobject_cast<QProgressBar*>(object);
-    case Role::Button: return qobject_cast<QPushButton*>(object);
+    case Role::Button: return qobject_cast<QAbstractButton*>(object);
   }
   return nullptr;
 }

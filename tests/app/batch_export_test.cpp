@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "design/c_format.h"
 #include "design/evaluation.h"
+#include "design/monte_carlo.h"
 #include "files/settings_file.h"
 #include "files/table_export.h"
 #include "files/touchstone_settings.h"
@@ -54,6 +56,41 @@ TEST(BatchExport, ReportsAnOutputThatCannotBeWritten) {
                              Quoted(std::string(KESTRAND_RESOURCES) + "/sample.KD$"));
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.out.find("There was an error creating the file."), std::string::npos) << run.out;
+}
+
+// A series resistor of 15 ohm +-20 % on a 45 ohm load against VSWR 1.22: two thirds of the samples
+// keep it. The program prints what the analysis in this process finds for the same design, the
+// percentage on its last line.
+TEST(BatchYield, PrintsTheYieldOnItsLastLine) {
+  Design design = testing::NewTestDesign();
+  testing::AppendForTest(design, ComponentKind::SeriesResistor);
+  design.components[0].resistance = 15;
+  design.loadResistance = 45;
+  design.pointCount = 1;
+  design.vswrValue = 1.22;
+  FamilyOf(design.parts, PartFamily::Resistor).tolerancePercent = 20;
+  const std::string path = testing::MakeTempDirectory() + "/resistor.KD$";
+  ASSERT_TRUE(WriteSettings(design, path, false).ok);
+  Design read;
+  ASSERT_TRUE(ReadSettings(read, path, false).ok);
+  MonteCarloOptions options;
+  options.samples = 4000;
+  const MonteCarloResult result = RunMonteCarlo(read, DesignCriterion(read), options);
+
+  const BatchRun run = RunBatch("--yield " + Quoted(path) + " --samples 4000");
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  const std::string expected = CFormat("yield: %.1f%%\n--stderr--\n", 100.0 * result.Yield());
+  EXPECT_TRUE(run.out.ends_with(expected)) << run.out;
+  EXPECT_NEAR(result.Yield(), 2.0 / 3.0, 0.03);
+  EXPECT_NE(run.out.find("samples: 4000"), std::string::npos) << run.out;
+
+  // The design's own count when --samples is absent; nothing to judge without a usable limit.
+  EXPECT_NE(RunBatch("--yield " + Quoted(path)).out.find("samples: 1000"), std::string::npos);
+  design.vswrValue = 0.5;
+  ASSERT_TRUE(WriteSettings(design, path, false).ok);
+  const BatchRun refused = RunBatch("--yield " + Quoted(path));
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.out.find("below 1"), std::string::npos) << refused.out;
 }
 
 // The text without its "! Written" line, which holds the time of the run.

@@ -74,6 +74,32 @@ TEST(BatchOptimise, PrintsTheWorstReturnLossBeforeAndAfterAndWritesTheResult) {
   EXPECT_EQ(testing::ReadFileBytes(output), first);
 }
 
+// The match of 38.98 * 5 nH and 0.9228 * 5 pF in E12: 180 nH and 4.7 pF or a neighbour, written so.
+TEST(BatchOptimise, KeepsToStandardValuesWhenAsked) {
+  const std::string directory = testing::MakeTempDirectory();
+  const std::string plain = WriteDetunedDesign(directory);
+  const std::string input = directory + "/series.KD$";
+  const std::string output = directory + "/OUT.KD$";
+  const BatchRun refused = RunBatch("--optimise " + Quoted(plain) + " " + Quoted(output) + " --standard-values");
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.out.find("--stderr--\nNo family of parts keeps to a series of standard values."),
+            std::string::npos) << refused.out;
+  EXPECT_TRUE(testing::ReadFileBytes(output).empty());
+  Design design;
+  ASSERT_TRUE(ReadSettings(design, plain, false).ok);
+  for (FamilyOptions& family : design.parts.families) family.series = StandardSeries::E12;
+  ASSERT_TRUE(WriteSettings(design, input, false).ok);
+  const BatchRun run = RunBatch("--optimise " + Quoted(input) + " " + Quoted(output) + " --band 99.5:100.5 --standard-values");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_NE(run.out.find("On standard values; off them the best is "), std::string::npos) << run.out;
+  Design optimised;
+  ASSERT_TRUE(ReadSettings(optimised, output, false).ok);
+  EXPECT_TRUE(IsStandardValue(optimised.components[0].inductance, StandardSeries::E12));
+  EXPECT_TRUE(IsStandardValue(optimised.components[1].capacitance, StandardSeries::E12));
+  EXPECT_NEAR(optimised.components[0].inductance, 38.98 * 5, 25);
+  EXPECT_NEAR(optimised.components[1].capacitance, 0.9228 * 5, 0.6);
+}
+
 TEST(BatchOptimise, TakesTheTouchstoneLoadOfLoad) {
   const std::string directory = testing::MakeTempDirectory();
   const std::string input = WriteDetunedDesign(directory);

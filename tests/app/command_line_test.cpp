@@ -39,6 +39,8 @@ TEST(ParseCommandLine, ReadsEveryFormAndRefusesTheWrongOnes) {
       {{"--export-table", "o", "d", "--band", "1:2"}, Mode::Invalid, "", ""},
       {{"--export-table", "o", "--optimise", "d", "p"}, Mode::Invalid, "", ""},
       {{"--optimise", "d", "o", "--load", "a.s1p"}, Mode::Optimise, "o", "d"},
+      {{"--standard-values", "--optimise", "d", "o"}, Mode::Optimise, "o", "d"},
+      {{"--yield", "d", "--standard-values"}, Mode::Invalid, "", ""},
       {{"--export-touchstone", "o.s1p", "d"}, Mode::ExportTouchstone, "o.s1p", "d"},
       {{"--export-touchstone", "o.S2P", "d"}, Mode::ExportTouchstone, "o.S2P", "d"},
       {{"--export-touchstone", "o.txt", "d"}, Mode::Invalid, "", ""},
@@ -67,6 +69,8 @@ TEST(ParseCommandLine, ReadsEveryFormAndRefusesTheWrongOnes) {
   EXPECT_EQ(banded.bandLow, 1.5);
   EXPECT_EQ(banded.bandHigh, 2000.0);
   EXPECT_FALSE(ParseCommandLine({"--optimise", "d", "o"}).bandGiven);
+  EXPECT_TRUE(ParseCommandLine({"--optimise", "d", "o", "--standard-values"}).standardValues);
+  EXPECT_FALSE(ParseCommandLine({"--optimise", "d", "o"}).standardValues);
   EXPECT_EQ(ParseCommandLine({"--export-table", "o", "d", "--load", "a.s1p"}).loadPath, "a.s1p");
   const CommandLine sized = ParseCommandLine({"--export-chart", "c.svg", "d", "--size", "640x480"});
   EXPECT_EQ(sized.width, 640);
@@ -78,6 +82,29 @@ TEST(ParseCommandLine, ReadsEveryFormAndRefusesTheWrongOnes) {
   const CommandLine sizedPlot = ParseCommandLine({"--export-plot", "p.png", "d", "--size", "300x200"});
   EXPECT_EQ(sizedPlot.width, 300);
   EXPECT_EQ(sizedPlot.height, 200);
+}
+
+TEST(ParseCommandLine, ReadsTheYieldAndItsSampleCount) {
+  const CommandLine plain = ParseCommandLine({"--yield", "d.KD$"});
+  EXPECT_EQ(plain.mode, Mode::Yield);
+  EXPECT_EQ(plain.designPath, "d.KD$");
+  EXPECT_EQ(plain.samples, 0);
+  const CommandLine counted = ParseCommandLine({"--samples", "250", "--yield", "d"});
+  EXPECT_EQ(counted.mode, Mode::Yield);
+  EXPECT_EQ(counted.samples, 250);
+  const CommandLine measured = ParseCommandLine({"--yield", "d", "--load", "antenna.s1p"});
+  EXPECT_EQ(measured.mode, Mode::Yield);
+  EXPECT_EQ(measured.loadPath, "antenna.s1p");
+  const std::vector<std::string> wrong[] = {
+      {"--yield"}, {"--yield", "a", "b"}, {"--yield", "d", "--samples"}, {"--yield", "d", "--samples", "0"},
+      {"--yield", "d", "--samples", "12x"}, {"--yield", "d", "--samples", "100001"},
+      {"--export-table", "o", "d", "--samples", "5"}, {"--yield", "--export-table", "o", "d"}};
+  for (const std::vector<std::string>& arguments : wrong) {
+    const CommandLine line = ParseCommandLine(arguments);
+    EXPECT_EQ(line.mode, Mode::Invalid) << arguments.size();
+    EXPECT_FALSE(line.error.empty());
+  }
+  EXPECT_NE(UsageText().find("--yield DESIGN.KD$ [--samples N]"), std::string::npos);
 }
 
 TEST(ParseCommandLine, NamesTheVersion) {

@@ -1,6 +1,6 @@
-# tests/build/no_qt_test.cmake: the program needs no Qt library, and the table export, the band
-# optimiser and --version load none; the chart export, which draws with Qt, does load it, which
-# shows that the trace sees loading.
+# tests/build/no_qt_test.cmake: the program needs no Qt library, and the table export, the yield,
+# the band optimiser and --version load none; the chart export, which draws with Qt, does load it,
+# which shows that the trace sees loading.
 # Run with -DPROGRAM=... -DDESIGN=... -DWORK_DIR=... -DHAS_WINDOWS=ON|OFF
 cmake_minimum_required(VERSION 3.22)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -52,6 +52,10 @@ if(NOT status EQUAL 0 OR NOT version MATCHES "^kestrand [0-9]+\\.[0-9]+\n$")
 endif()
 list(LENGTH objects count)
 message(STATUS "the table export loads ${count} objects, none of Qt: ${objects}")
+loaded_objects(objects ${PROGRAM} --yield ${DESIGN} --samples 100)
+if(objects MATCHES "libQt")
+  message(FATAL_ERROR "the yield loads Qt:\n${objects}")
+endif()
 
 loaded_objects(objects ${PROGRAM} --optimise ${DESIGN} ${WORK_DIR}/optimised.KD$)
 if(objects MATCHES "libQt")

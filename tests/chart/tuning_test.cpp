@@ -56,6 +56,18 @@ TEST(TuneToTarget, MovesASeriesCapacitorToAReachableTarget) {
   EXPECT_NEAR(p.component().capacitance, 79.58, 1.1);  // 0.25 ohm is about 1 pF here
 }
 
+// With E24 chosen for capacitors the search's 79.3 pF gives way to 82 pF, the standard value
+// whose point (-j19.4) lies nearest -j20 (75 pF gives -j21.2).
+TEST(TuneToTarget, KeepsAPartToItsFamilysStandardValues) {
+  OnePointDesign p(Kind::SeriesCapacitor);
+  FamilyOf(p.design.parts, PartFamily::Capacitor).series = StandardSeries::E24;
+  ASSERT_TRUE(TuneToTarget(p.design, p.sweep(), Impedance(50, -20), 0, 1));
+  EXPECT_EQ(p.component().capacitance, 82);
+  // A target between two standard values' points takes the nearer: -j21 is nearer 75 pF's -j21.2.
+  ASSERT_TRUE(TuneToTarget(p.design, p.sweep(), Impedance(50, -21), 0, 1));
+  EXPECT_EQ(p.component().capacitance, 75);
+}
+
 TEST(TuneToTarget, MovesTheLineImpedanceWithTheSecondField) {
   // A quarter-wave line on 100 ohm gives Zo^2 / 100: 50 ohm needs Zo = 70.71 ohm.
   OnePointDesign p(Kind::SeriesLine, 1e6);

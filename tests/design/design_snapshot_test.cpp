@@ -56,6 +56,15 @@ TEST(SameDesign, NoticesEveryFieldASettingsFileSaves) {
       {"a band set", [](Design& d) { d.targetBand = TargetBand{1e6, 2e6}; }},
       {"a limit set", [](Design& d) { d.matchLimit = MatchLimit{LimitKind::Vswr, 2}; }},
       {"lines kept from a file", [](Design& d) { d.unknownExtensionLines.push_back("future=1"); }},
+      {"real parts", [](Design& d) { d.parts.realParts = true; }},
+      {"a family's series", [](Design& d) { d.parts.families[1].series = StandardSeries::E24; }},
+      {"a family's Q", [](Design& d) { d.parts.families[0].model.q = 80; }},
+      {"a family's tolerance", [](Design& d) { d.parts.families[2].tolerancePercent = 2; }},
+      {"a family's rating", [](Design& d) { d.parts.families[0].currentRating = 0.5; }},
+      {"the drive", [](Design& d) { d.parts.drivePower = 2; }},
+      {"the samples", [](Design& d) { d.parts.sampleCount = 500; }},
+      {"a part's own model", [](Design& d) { d.components[1].parts[0].model = PartModel{9, 1e8, QLaw::Constant, 0}; }},
+      {"a part's own tolerance", [](Design& d) { d.components[0].parts[1].tolerancePercent = 1; }},
       {"minus zero for zero", [](Design& d) { d.loadReactance = -0.0; }},
   };
   for (const Edit& edit : edits) {

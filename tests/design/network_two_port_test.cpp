@@ -123,6 +123,25 @@ TEST(NetworkScattering, LoadedWithTheDesignsLoadGivesTheSweep) {
   }
 }
 
+// In the real-parts mode the two-port is built of the real parts the sweep evaluates.
+TEST(NetworkScattering, InTheRealPartsModeLoadedGivesTheSweep) {
+  for (const bool withShuntPair : {false, true}) {
+    Design design = EveryKind();
+    if (withShuntPair) design.components[8].kind = Kind::ShuntSeriesLC;
+    design.parts.realParts = true;
+    FamilyOf(design.parts, PartFamily::Inductor).model = PartModel{20, 100e6, QLaw::SquareRoot, 400e6};
+    const SweepResult sweep = EvaluateSweep(design);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(sweep.pointCount); ++k) {
+      const ScatteringMatrix s = NetworkScattering(design, sweep.frequencyHz[k]);
+      ExpectNear(LoadedReflection(s, 50.0, Impedance(30, -20)), sweep.gamma[k], 1e-12, "real parts");
+    }
+    design.parts.realParts = false;
+    EXPECT_GT(std::abs(LoadedReflection(NetworkScattering(design, sweep.frequencyHz[4]), 50.0, Impedance(30, -20)) -
+                       sweep.gamma[4]),
+              1e-3);
+  }
+}
+
 TEST(NetworkScattering, LeavesTheDesignAsItWas) {
   Design design = OneComponent(Kind::SeriesResistor);
   design.components[0].resistance = 0;

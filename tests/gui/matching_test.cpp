@@ -392,6 +392,51 @@ class MatchingTest : public QObject {
     QCOMPARE(d.components[1].capacitance, result.values[0]);
   }
 
+  // Offered once a family keeps a series; ticked, every varied part ends on its series, one step.
+  void StandardValuesOnlyPutsStandardValuesInTheStripAsOneStep() {
+    PrivateHome home;
+    Design start = LadderDesign(4);
+    auto session = StartWith(start);
+    MainWindow& w = *session->window();
+    Design& d = session->design();
+    QDialog* dialog = OpenFromMenu(w, "OPTIMISE", "OPTIMISE_DIALOG");
+    QVERIFY(!Child<QCheckBox>(dialog, "OPTIMISE_STANDARD_VALUES")->isEnabled());
+    Click(Child<QPushButton>(dialog, "OPTIMISE_CLOSE"));
+
+    FamilyOf(d.parts, PartFamily::Inductor).series = StandardSeries::E12;
+    FamilyOf(d.parts, PartFamily::Capacitor).series = StandardSeries::E12;
+    dialog = OpenFromMenu(w, "OPTIMISE", "OPTIMISE_DIALOG");
+    auto* standard = Child<QCheckBox>(dialog, "OPTIMISE_STANDARD_VALUES");
+    QVERIFY(standard->isEnabled());
+    QVERIFY(!standard->isChecked());
+    ClickBox(standard);
+    QVERIFY(standard->isChecked());
+    OptimiseDialog& optimise = Commands(w).optimise();
+    Click(Child<QPushButton>(dialog, "OPTIMISE_START"));
+    QVERIFY(!standard->isEnabled());
+    QVERIFY(WaitForOptimiser(optimise, Child<QProgressBar>(dialog, "OPTIMISE_PROGRESS")));
+    QVERIFY(standard->isEnabled());
+    const OptimiseResult& result = optimise.result();
+    QVERIFY(result.ok());
+    QVERIFY(result.bestWorstMagnitude < result.startWorstMagnitude);
+    for (int slot = 0; slot < 4; ++slot) {
+      const Component& c = d.components[static_cast<std::size_t>(slot)];
+      const double value = slot % 2 == 0 ? c.inductance : c.capacitance;
+      QVERIFY2(IsStandardValue(value, StandardSeries::E12), qPrintable(QString::number(value)));
+      QCOMPARE(value, result.values[static_cast<std::size_t>(slot)]);
+    }
+    const QString status = Child<QLabel>(dialog, "OPTIMISE_STATUS")->text();
+    QVERIFY2(status.contains(QStringLiteral(" after (on standard values; ")), qPrintable(status));
+    Click(Child<QPushButton>(dialog, "OPTIMISE_CLOSE"));
+
+    QCOMPARE(Action(w, "UNDO")->text(), QStringLiteral("&Undo Optimise"));
+    Undo(w);
+    for (int slot = 0; slot < 4; ++slot) {
+      QCOMPARE(d.components[static_cast<std::size_t>(slot)].inductance, 30.0);
+      QCOMPARE(d.components[static_cast<std::size_t>(slot)].capacitance, 15.0);
+    }
+  }
+
   void CancelKeepsTheBestFoundAndClosingStopsTheSearch() {
     PrivateHome home;
     auto session = StartWith(LadderDesign());

@@ -165,6 +165,47 @@ TEST(TuneFocusedValue, StepsByTheTunePercentAndKeepsThePointCountInRange) {
   EXPECT_DOUBLE_EQ(design.components[0].capacitance, 52.5);
 }
 
+// With a series chosen for a family, the tune keys walk its parts through the standard values; the
+// other families, and the fields that are no part's value, keep the tune percent.
+TEST(TuneFocusedValue, StepsAPartThroughItsFamilysStandardValues) {
+  Design design = Appended({Kind::SeriesParallelLC});
+  design.selectedSlot = 0;
+  design.components[0].inductance = 50;
+  design.components[0].capacitance = 50;
+  FamilyOf(design.parts, PartFamily::Inductor).series = StandardSeries::E12;
+  EXPECT_TRUE(TuneFocusedValue(design, TunedField::Real1, true).changed);
+  EXPECT_EQ(design.components[0].inductance, 56);
+  TuneFocusedValue(design, TunedField::Real1, true);
+  EXPECT_EQ(design.components[0].inductance, 68);
+  TuneFocusedValue(design, TunedField::Real1, false);
+  TuneFocusedValue(design, TunedField::Real1, false);
+  EXPECT_EQ(design.components[0].inductance, 47);
+  TuneFocusedValue(design, TunedField::Real2, true);
+  EXPECT_DOUBLE_EQ(design.components[0].capacitance, 52.5);
+  design.lowFrequency = 100;
+  TuneFocusedValue(design, TunedField::LowFreq, true);
+  EXPECT_DOUBLE_EQ(design.lowFrequency, 105);
+}
+
+// A component's part options belong to it: they move with it when a slot is inserted before it or
+// deleted, and a replaced or new component starts without any.
+TEST(ChangeCompType, MovesAComponentsPartOptionsWithIt) {
+  Design design = InductorThenCapacitor();
+  design.components[1].parts[1].tolerancePercent = 2;
+  design.insertMode = 1;
+  design.selectedSlot = 1;
+  ChangeCompType(design, Kind::ShuntResistor);
+  EXPECT_EQ(design.components[2].parts[1].tolerancePercent, 2.0);
+  EXPECT_TRUE(design.components[1].parts[1].empty());
+  design.selectedSlot = 1;
+  DeletePart(design);
+  EXPECT_EQ(design.components[1].parts[1].tolerancePercent, 2.0);
+  EXPECT_TRUE(design.components[2].parts[1].empty());
+  design.insertMode = 0;
+  ChangeCompType(design, Kind::SeriesCapacitor);
+  EXPECT_TRUE(design.components[1].parts[1].empty());
+}
+
 TEST(ChangeUnits, RescalesSweepAndEverySlotButNotTheComplexLoad) {
   Design design = NewTestDesign();
   design.components[0].capacitance = 100;
