@@ -32,7 +32,55 @@ void RasterCanvas::ApplyPen(Pen pen) {
 
 void RasterCanvas::Plot(int x, int y, std::uint32_t value) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = value;
+  Set(static_cast<std::ptrdiff_t>(y) * stride_ + x, x, y, value);
+}
+
+inline void RasterCanvas::Set(std::ptrdiff_t at, int x, int y, std::uint32_t value) {
+  if (underneath_) {
+    std::uint8_t& set = set_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                             static_cast<std::size_t>(x)];
+    if (set) return;
+    set = 1;
+    ++blockCounts_[static_cast<std::size_t>(y / kCoverageBlock) * static_cast<std::size_t>(blocksAcross_) +
+                   static_cast<std::size_t>(x / kCoverageBlock)];
+  }
+  pixels_[at] = value;
+}
+
+bool RasterCanvas::BeginUnderneath() {
+  blocksAcross_ = (width_ + kCoverageBlock - 1) / kCoverageBlock;
+  blocksDown_ = (height_ + kCoverageBlock - 1) / kCoverageBlock;
+  set_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+  blockCounts_.assign(static_cast<std::size_t>(blocksAcross_) * static_cast<std::size_t>(blocksDown_), 0);
+  underneath_ = true;
+  return true;
+}
+
+int RasterCanvas::BlockArea(int bx, int by) const {
+  const int across = std::min(kCoverageBlock, width_ - bx * kCoverageBlock);
+  const int down = std::min(kCoverageBlock, height_ - by * kCoverageBlock);
+  return across * down;
+}
+
+bool RasterCanvas::Covered(int left, int top, int right, int bottom) const {
+  if (!underneath_) return false;
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, width_ - 1);
+  bottom = std::min(bottom, height_ - 1);
+  if (left > right || top > bottom) return true;  // nothing of the box can be seen
+  for (int by = top / kCoverageBlock; by <= bottom / kCoverageBlock; ++by) {
+    const std::uint8_t* row = blockCounts_.data() + static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksAcross_);
+    for (int bx = left / kCoverageBlock; bx <= right / kCoverageBlock; ++bx)
+      if (row[bx] != BlockArea(bx, by)) return false;
+  }
+  return true;
+}
+
+bool RasterCanvas::IsSet(int x, int y) const {
+  if (!underneath_) return false;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return true;
+  return set_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] != 0;
 }
 
 namespace {
@@ -65,7 +113,8 @@ void SolidLineInside(std::uint32_t* pixels, int stride, int x0, int y0, int x1, 
 void RasterCanvas::Line(int x0, int y0, int x1, int y1) {
   if (penWidth_ == 1 && !dotted_ && x0 >= 0 && x1 >= 0 && y0 >= 0 && y1 >= 0 && x0 < width_ &&
       x1 < width_ && y0 < height_ && y1 < height_) {
-    SolidLineInside(pixels_, stride_, x0, y0, x1, y1, penValue_);
+    if (underneath_) SolidLineInsideUnderneath(x0, y0, x1, y1);
+    else SolidLineInside(pixels_, stride_, x0, y0, x1, y1, penValue_);
     return;
   }
   // Both ends beyond the same edge: nothing of the line is in the picture.
@@ -86,6 +135,32 @@ void RasterCanvas::Line(int x0, int y0, int x1, int y1) {
         if (steep) Plot(x + extra, y, penValue_);
         else Plot(x, y + extra, penValue_);
       }
+    }
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y += sy;
+    }
+  }
+}
+
+void RasterCanvas::SolidLineInsideUnderneath(int x0, int y0, int x1, int y1) {
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int error = dx + dy;
+  int x = x0, y = y0;
+  for (int steps = dx > -dy ? dx : -dy; steps > 0; --steps) {
+    const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                           static_cast<std::size_t>(x);
+    if (!set_[at]) {
+      set_[at] = 1;
+      ++blockCounts_[static_cast<std::size_t>(y / kCoverageBlock) * static_cast<std::size_t>(blocksAcross_) +
+                     static_cast<std::size_t>(x / kCoverageBlock)];
+      pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = penValue_;
     }
     const int twice = 2 * error;
     if (twice >= dy) {
@@ -147,7 +222,7 @@ void RasterCanvas::Ellipse(int left, int top, int right, int bottom, std::option
         const double half = rx * std::sqrt(1.0 - v * v);
         const int from = std::max(static_cast<int>(std::ceil(cx - half)), 0);
         const int to = std::min(static_cast<int>(std::floor(cx + half)), width_ - 1);
-        for (int x = from; x <= to; ++x) pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = value;
+        for (int x = from; x <= to; ++x) Set(static_cast<std::ptrdiff_t>(y) * stride_ + x, x, y, value);
       }
     }
   }
@@ -175,7 +250,7 @@ void RasterCanvas::FillRectangle(int left, int top, int right, int bottom, Rgb c
   const std::uint32_t value = PixelValue(color);
   const int x0 = std::max(left, 0), x1 = std::min(right, width_ - 1);
   for (int y = std::max(top, 0); y <= std::min(bottom, height_ - 1); ++y)
-    for (int x = x0; x <= x1; ++x) pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = value;
+    for (int x = x0; x <= x1; ++x) Set(static_cast<std::ptrdiff_t>(y) * stride_ + x, x, y, value);
 }
 
 }  // namespace kestrand

@@ -2,7 +2,9 @@
 // sweep are tens of thousands of 4-pixel chords; setting their pixels directly costs a fraction
 // of what a general painter spends per segment, so every repaint of the chart stays instant.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "chart/canvas.h"
 
@@ -25,13 +27,28 @@ class RasterCanvas final : public Canvas {
   void FillRectangle(int left, int top, int right, int bottom, Rgb color) override;
   void Text(int, int, std::string_view, Color) override {}
   std::optional<VisibleSize> Visible() const override { return VisibleSize{width_, height_}; }
+  bool BeginUnderneath() override;
+  void EndUnderneath() override { underneath_ = false; }
+  // Exact: true only when every block of kCoverageBlock x kCoverageBlock pixels that the box
+  // touches inside the picture is wholly set.
+  bool Covered(int left, int top, int right, int bottom) const override;
+  bool IsSet(int x, int y) const override;
+
+  // The side of the square blocks whose set pixels are counted while drawing underneath.
+  static constexpr int kCoverageBlock = 8;
 
  protected:
   void ApplyPen(Pen pen) override;
 
  private:
   void Plot(int x, int y, std::uint32_t value);
+  // Sets the pixel at offset `at` (row y, column x), underneath only where it is not yet set.
+  void Set(std::ptrdiff_t at, int x, int y, std::uint32_t value);
+  // The number of pixels of the picture inside the block at block column bx and block row by.
+  int BlockArea(int bx, int by) const;
   void Line(int x0, int y0, int x1, int y1);
+  // A solid 1-pixel line wholly inside the picture, while drawing underneath.
+  void SolidLineInsideUnderneath(int x0, int y0, int x1, int y1);
   // The outline of the ellipse inside the box, as chords of about a pixel, from start to end
   // degrees counterclockwise.
   void EllipseOutline(int left, int top, int right, int bottom, double startDegrees,
@@ -44,6 +61,12 @@ class RasterCanvas final : public Canvas {
   bool dotted_ = false;
   unsigned dotPhase_ = 0;
   int x_ = 0, y_ = 0;
+
+  // While drawing underneath: a byte per pixel, 1 where set, and the count of set pixels per block.
+  bool underneath_ = false;
+  std::vector<std::uint8_t> set_;
+  std::vector<std::uint8_t> blockCounts_;
+  int blocksAcross_ = 0, blocksDown_ = 0;
 };
 
 // The 0xAARRGGBB value of a colour, fully opaque.
