@@ -68,19 +68,11 @@ class Canvas {
 
   // Drawing from the top layer down. Between BeginUnderneath and EndUnderneath a canvas that can
   // do so sets only the pixels that nothing drawn since BeginUnderneath has set, so that drawing a
-  // picture's layers from the last to the first leaves what drawing them in order leaves, pixel
-  // for pixel. BeginUnderneath returns false, and changes nothing, on a canvas that cannot.
+  // picture's layers of one colour each from the last to the first leaves what drawing them in
+  // order leaves, pixel for pixel. BeginUnderneath returns false, and changes nothing, on a canvas
+  // that cannot.
   virtual bool BeginUnderneath() { return false; }
   virtual void EndUnderneath() {}
-  // While drawing underneath: whether every pixel of the box (device coordinates, corners
-  // inclusive) that can be seen is already set, so that nothing drawn inside it would show; the
-  // canvas may answer false where it cannot tell cheaply. Always false when not underneath.
-  virtual bool Covered(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) const {
-    return false;
-  }
-  // While drawing underneath: whether the pixel (x, y) is already set or cannot be seen. False
-  // when not underneath.
-  virtual bool IsSet(int /*x*/, int /*y*/) const { return false; }
 
  protected:
   virtual void ApplyPen(Pen) {}

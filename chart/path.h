@@ -20,7 +20,6 @@ struct PathContext {
   ChartFrame frame;
   bool endpointsOnly = false;  // draw no trace segments or arcs
   PathCursor cursor;
-  bool fromTheTop = false;     // drawn below what is already drawn (SweepOrder::FromTheTop)
 };
 
 // A segment from p1 to p2 with the canvas's pen, in device coordinates (frame left and top taken

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "chart/line_traces.h"
-#include "chart/underneath_canvas.h"
 #include "design/floors.h"
 
 namespace kestrand {
@@ -109,22 +108,18 @@ void DrawPreparedPath(const Design& design, const PreparedNetwork& prepared, con
 // first; then the points from the last to the first.
 void DrawSweepFromTheTop(const Design& design, const PreparedNetwork& prepared,
                          const SweepResult& result, const PathPoints& points, int count,
-                         const ChartFrame& frame, HoverState hover, Canvas& target) {
-  const Pen keptPen = target.pen();
-  {
-    UnderneathCanvas canvas(target);
-    if (count > 0 && DrawsHover(hover, result, count - 1)) {
-      PathContext path = StartPath(design, points, count - 1, frame, canvas);
-      DrawHoveredStep(prepared, result, points, hover, path, PathPen(design, count - 1));
-    }
-    for (int k = count - 1; k >= 0; --k) {
-      PathContext path = StartPath(design, points, k, frame, canvas);
-      path.fromTheTop = true;
-      DrawPointPath(design, prepared, result, points, k, path);
-    }
+                         const ChartFrame& frame, HoverState hover, Canvas& canvas) {
+  const Pen keptPen = canvas.pen();
+  if (count > 0 && DrawsHover(hover, result, count - 1)) {
+    PathContext path = StartPath(design, points, count - 1, frame, canvas);
+    DrawHoveredStep(prepared, result, points, hover, path, PathPen(design, count - 1));
   }
-  target.EndUnderneath();
-  target.SetPen(keptPen);
+  for (int k = count - 1; k >= 0; --k) {
+    PathContext path = StartPath(design, points, k, frame, canvas);
+    DrawPointPath(design, prepared, result, points, k, path);
+  }
+  canvas.EndUnderneath();
+  canvas.SetPen(keptPen);
 }
 
 // The number of steps of a sweep's line traces above which drawing from the top pays: the sweeps

@@ -24,6 +24,7 @@ RasterCanvas::RasterCanvas(std::uint32_t* pixels, int width, int height, int str
 }
 
 void RasterCanvas::ApplyPen(Pen pen) {
+  DrawGathered();  // with the pen they were gathered under
   penValue_ = PixelValue(ToRgb(pen.color));
   penWidth_ = pen.width < 1 ? 1 : pen.width;
   dotted_ = pen.dotted;
@@ -45,6 +46,38 @@ inline void RasterCanvas::Set(std::ptrdiff_t at, int x, int y, std::uint32_t val
                    static_cast<std::size_t>(x / kCoverageBlock)];
   }
   pixels_[at] = value;
+}
+
+void RasterCanvas::EndUnderneath() {
+  DrawGathered();
+  underneath_ = false;
+}
+
+void RasterCanvas::Gather(int x0, int y0, int x1, int y1) {
+  if (gatheredCount_ == 0) {
+    gatheredLeft_ = gatheredRight_ = x0;
+    gatheredTop_ = gatheredBottom_ = y0;
+  }
+  gathered_[gatheredCount_++] = Segment{x0, y0, x1, y1};
+  gatheredLeft_ = std::min({gatheredLeft_, x0, x1});
+  gatheredRight_ = std::max({gatheredRight_, x0, x1});
+  gatheredTop_ = std::min({gatheredTop_, y0, y1});
+  gatheredBottom_ = std::max({gatheredBottom_, y0, y1});
+  if (gatheredCount_ == kGathered) DrawGathered();
+}
+
+void RasterCanvas::DrawGathered() {
+  if (gatheredCount_ == 0) return;
+  const int count = gatheredCount_;
+  gatheredCount_ = 0;
+  // A line's pixels lie in the box of its ends; a wider pen adds pixels right of or below them.
+  if (Covered(gatheredLeft_, gatheredTop_, gatheredRight_ + penWidth_ - 1,
+              gatheredBottom_ + penWidth_ - 1)) {
+    segmentsLeftOut_ += count;
+    return;
+  }
+  for (int i = 0; i < count; ++i) Line(gathered_[i].x0, gathered_[i].y0, gathered_[i].x1, gathered_[i].y1);
+  segmentsDrawn_ += count;
 }
 
 bool RasterCanvas::BeginUnderneath() {
@@ -77,11 +110,6 @@ bool RasterCanvas::Covered(int left, int top, int right, int bottom) const {
   return true;
 }
 
-bool RasterCanvas::IsSet(int x, int y) const {
-  if (!underneath_) return false;
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return true;
-  return set_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] != 0;
-}
 
 namespace {
 
@@ -180,7 +208,9 @@ void RasterCanvas::MoveTo(int x, int y) {
 }
 
 void RasterCanvas::LineTo(int x, int y) {
-  Line(x_, y_, x, y);
+  // A dotted line's dots follow on from the line before, so it is drawn at once.
+  if (underneath_ && !dotted_) Gather(x_, y_, x, y);
+  else Line(x_, y_, x, y);
   x_ = x;
   y_ = y;
 }

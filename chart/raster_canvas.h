@@ -27,15 +27,20 @@ class RasterCanvas final : public Canvas {
   void FillRectangle(int left, int top, int right, int bottom, Rgb color) override;
   void Text(int, int, std::string_view, Color) override {}
   std::optional<VisibleSize> Visible() const override { return VisibleSize{width_, height_}; }
+  // Underneath, the segments of a solid pen are gathered a few at a time, and left out where every
+  // block of pixels around them is already wholly set (Covered): they would set nothing.
   bool BeginUnderneath() override;
-  void EndUnderneath() override { underneath_ = false; }
-  // Exact: true only when every block of kCoverageBlock x kCoverageBlock pixels that the box
-  // touches inside the picture is wholly set.
-  bool Covered(int left, int top, int right, int bottom) const override;
-  bool IsSet(int x, int y) const override;
+  void EndUnderneath() override;
+  // While drawing underneath: whether every block of kCoverageBlock x kCoverageBlock pixels that
+  // the box (corners inclusive) touches inside the picture is wholly set, so that nothing drawn in
+  // the box would show. Outside the picture nothing shows. False when not underneath.
+  bool Covered(int left, int top, int right, int bottom) const;
 
-  // The side of the square blocks whose set pixels are counted while drawing underneath.
   static constexpr int kCoverageBlock = 8;
+
+  // How many segments were drawn and how many left out underneath, since the canvas was made.
+  long segmentsDrawn() const { return segmentsDrawn_; }
+  long segmentsLeftOut() const { return segmentsLeftOut_; }
 
  protected:
   void ApplyPen(Pen pen) override;
@@ -46,6 +51,10 @@ class RasterCanvas final : public Canvas {
   void Set(std::ptrdiff_t at, int x, int y, std::uint32_t value);
   // The number of pixels of the picture inside the block at block column bx and block row by.
   int BlockArea(int bx, int by) const;
+  // Underneath: keeps the segment for DrawGathered, which draws the segments kept so far unless
+  // they are covered.
+  void Gather(int x0, int y0, int x1, int y1);
+  void DrawGathered();
   void Line(int x0, int y0, int x1, int y1);
   // A solid 1-pixel line wholly inside the picture, while drawing underneath.
   void SolidLineInsideUnderneath(int x0, int y0, int x1, int y1);
@@ -67,6 +76,14 @@ class RasterCanvas final : public Canvas {
   std::vector<std::uint8_t> set_;
   std::vector<std::uint8_t> blockCounts_;
   int blocksAcross_ = 0, blocksDown_ = 0;
+  static constexpr int kGathered = 16;
+  struct Segment {
+    int x0, y0, x1, y1;
+  };
+  Segment gathered_[kGathered]{};
+  int gatheredCount_ = 0;
+  int gatheredLeft_ = 0, gatheredTop_ = 0, gatheredRight_ = 0, gatheredBottom_ = 0;
+  long segmentsDrawn_ = 0, segmentsLeftOut_ = 0;
 };
 
 // The 0xAARRGGBB value of a colour, fully opaque.
