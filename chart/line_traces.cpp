@@ -120,12 +120,23 @@ bool DrawTurnAsCircle(double start, double turn, PositionAtLength position, Path
 // impedance. The map is fitted once per trace through three lengths; each point then costs a
 // complex exponential and a division instead of a hyperbolic tangent and the divisions of the
 // step and of the chart.
+// p q as the library's complex product gives it, without its call where the result is a number:
+// the traces multiply for every one of their points.
+inline Impedance Product(Impedance p, Impedance q) {
+  const Impedance r(p.real() * q.real() - p.imag() * q.imag(),
+                    p.real() * q.imag() + p.imag() * q.real());
+  if (r.real() != r.real() || r.imag() != r.imag()) return p * q;  // the library's recovery
+  return r;
+}
+
 struct Moebius {
   Impedance a, b, c, d;
   // A plain division: the map's points are compared against the exact ones to 1e-9 anyway.
   Impedance operator()(Impedance u) const {
-    const Impedance n = a * u + b, m = c * u + d;
-    return n * std::conj(m) / std::norm(m);
+    const Impedance n = Product(a, u) + b, m = Product(c, u) + d;
+    const Impedance q = Product(n, std::conj(m));
+    const double norm = m.real() * m.real() + m.imag() * m.imag();
+    return Impedance(q.real() / norm, q.imag() / norm);
   }
 };
 
@@ -198,8 +209,8 @@ class TracePoints {
     Impedance u = Exponential(e0), v = Exponential(e1 - e0);
     const Impedance w = Exponential(e2 - 2.0 * e1 + e0);
     for (int k = 1; k <= n; ++k) {
-      u *= v;
-      v *= w;
+      u = Product(u, v);
+      v = Product(v, w);
       f((*moebius_)(u));
     }
   }
