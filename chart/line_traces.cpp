@@ -34,6 +34,9 @@ constexpr double kSameTurnPixels = 0.5;
 // The open stub's first turn is drawn this much beyond a turn, so that its circle closes.
 constexpr double kTurnOverlap = 5.0;
 
+// How often, in points, a trace that winds down looks whether it has wound into one pixel.
+constexpr int kSettledCheckEvery = 8;
+
 // Where the reflection coefficients of a trace's points and of the Moebius map below may differ at
 // most: far below a pixel's share of the chart (a radius of 32767 pixels would make it 1e-5).
 constexpr double kMoebiusTolerance = 1e-9;
@@ -195,6 +198,26 @@ class TracePoints {
     return moebius_ ? (*moebius_)(Exponential(exponent_(t))) : exact_(t);
   }
   ChartPoint Point(double t) const { return ReflectionToChart(Gamma(t), frame_); }
+
+  // Whether every u with |u| <= radius maps into one pixel: the map of the disc is the disc about
+  // M(0) = b / d within |ad - bc| radius / (|d| (|d| - |c| radius)), where the pole lies outside.
+  bool SettledWithin(double radius) const {
+    const Moebius& m = *moebius_;
+    radius *= 1 + 1e-6;  // for the rounding of the walk's products
+    const double d = std::abs(m.d), c = std::abs(m.c);
+    if (!(d > c * radius)) return false;
+    const double spread = std::abs(m.a * m.d - m.b * m.c) * radius / (d * (d - c * radius));
+    const Impedance centre = m.b / m.d;
+    auto oneWhole = [&](double middle) {
+      // The pixel is middle + 0.5 truncated; farther than 1e-8 from a whole number, the chart
+      // point's rounding and that of the disc's edges agree.
+      const double low = middle + 0.5 - spread * frame_.radius - 1e-8;
+      const double high = middle + 0.5 + spread * frame_.radius + 1e-8;
+      return low > 0 && high < 30000 && std::floor(low) == std::floor(high);
+    };
+    return std::isfinite(spread) && oneWhole(frame_.centerX + frame_.radius * centre.real()) &&
+           oneWhole(frame_.centerY - frame_.radius * centre.imag());
+  }
   Position PositionAt(double t) const { return PositionOf(Gamma(t), frame_); }
 
   // Calls f with the reflection coefficients at from + step, from + 2 step, ... (n of them); the
@@ -208,10 +231,15 @@ class TracePoints {
     const Impedance e0 = exponent_(from), e1 = exponent_(from + step), e2 = exponent_(from + 2 * step);
     Impedance u = Exponential(e0), v = Exponential(e1 - e0);
     const Impedance w = Exponential(e2 - 2.0 * e1 + e0);
+    // Where u only shrinks, the trace winds down into the image of the disc |u| <= |u now|; once
+    // that lies inside one pixel, every later point is the pixel the trace is on, and the rest of
+    // its segments would set nothing.
+    const bool shrinking = std::abs(v) < 1 - 1e-9 && std::abs(w) <= 1;
     for (int k = 1; k <= n; ++k) {
       u = Product(u, v);
       v = Product(v, w);
       f((*moebius_)(u));
+      if (shrinking && k % kSettledCheckEvery == 0 && k < n && SettledWithin(std::abs(u))) return;
     }
   }
 

@@ -111,7 +111,10 @@ void DrawSweepFromTheTop(const Design& design, const PreparedNetwork& prepared,
                          const ChartFrame& frame, HoverState hover, Canvas& canvas) {
   const Pen keptPen = canvas.pen();
   if (count > 0 && DrawsHover(hover, result, count - 1)) {
+    // Where the last path left the cursor, at its input end: a hovered step that leaves the
+    // impedance as it is draws its circle there.
     PathContext path = StartPath(design, points, count - 1, frame, canvas);
+    path.cursor.prev = path.cursor.cur = points.End(count - 1);
     DrawHoveredStep(prepared, result, points, hover, path, PathPen(design, count - 1));
   }
   for (int k = count - 1; k >= 0; --k) {

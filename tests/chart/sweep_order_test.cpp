@@ -1,0 +1,55 @@
+// tests/chart/sweep_order_test.cpp: the paths drawn from the top down leave the pixels of the
+// paths drawn in order, on the designs that cost the most to draw.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/batch/batch_export.h"
+#include "bench/adversarial_designs.h"
+#include "chart/path_drawing.h"
+#include "chart/raster_canvas.h"
+
+namespace kestrand {
+namespace {
+
+// The sweep's paths on a black picture of side x side pixels, in the order given.
+std::vector<std::uint32_t> DrawnPaths(Design design, SweepOrder order, HoverState hover, int side) {
+  SweepResult sweep;
+  PathPoints points;
+  const ChartFrame frame = ChartFrameForSize(side, side);
+  RunSweep(design, sweep);
+  MapPathPoints(sweep, frame, points);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * side, 0xff000000u);
+  RasterCanvas canvas(pixels.data(), side, side, side);
+  DrawSweep(design, sweep, points, frame, hover, canvas, order);
+  return pixels;
+}
+
+// Every adversarial design, at 10 points so that the test stays quick (the order of the points is
+// what differs, not their number), plain, with a hovered step, with thick lines on the white chart
+// and with the end points only.
+TEST(SweepOrder, FromTheTopLeavesThePixelsOfTheAdversarialDesignsInOrder) {
+  for (const bench::AdversarialDesign& adversarial : bench::AdversarialDesigns()) {
+    SCOPED_TRACE(adversarial.name);
+    Design design = adversarial.design;
+    design.pointCount = 10;
+    struct Variant {
+      HoverState hover;
+      bool thickOnWhite, endpointsOnly;
+    };
+    for (const Variant variant : {Variant{{}, false, false}, Variant{{2, 9}, false, false},
+                                  Variant{{0, 4}, true, false}, Variant{{}, false, true}}) {
+      Design drawn = design;
+      drawn.thickLines = variant.thickOnWhite ? 1 : 0;
+      drawn.chartColorScheme = variant.thickOnWhite ? 1 : 0;
+      drawn.endpointsOnly = variant.endpointsOnly ? 1 : 0;
+      EXPECT_EQ(DrawnPaths(drawn, SweepOrder::FromTheTop, variant.hover, 400),
+                DrawnPaths(drawn, SweepOrder::InOrder, variant.hover, 400))
+          << "hover " << variant.hover.slot << "," << variant.hover.point << " thick "
+          << variant.thickOnWhite << " endpoints " << variant.endpointsOnly;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestrand
