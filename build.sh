@@ -6,10 +6,11 @@ cd "$(dirname "$0")"
 
 # Compilers and test tools; Qt 6 for the windows (QUiLoader is in qt6-tools-dev, the frequency plot
 # in qt6-charts-dev); clang for the fuzz targets; locales-all for the decimal-comma locale tests; a
-# font for the windows and pictures.
+# font for the windows and pictures; the desktop's tools that the install test checks the desktop
+# entry and the file type with.
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-tools-dev qt6-svg-dev qt6-charts-dev libgl-dev fonts-dejavu-core
-          clang libclang-rt-14-dev locales-all poppler-utils)
+          clang libclang-rt-14-dev locales-all poppler-utils desktop-file-utils shared-mime-info)
 # The benchmarks compare the table export with ngspice's analysis of the same ladder.
 bench_packages=(ngspice)
 

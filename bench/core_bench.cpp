@@ -57,13 +57,15 @@ void BM_HeaviestSweepDiscarded(benchmark::State& state) {
 }
 BENCHMARK(BM_HeaviestSweepDiscarded)->Unit(benchmark::kMicrosecond);
 
-// The sweep as the chart window draws it: every chord's pixels set in an 800 x 800 picture.
-void RasterizeSweeps(benchmark::State& state, Design design) {
+// The sweep as the chart window draws it: every chord's pixels set in an 800 x 800 picture, or
+// blended there for the smooth chart.
+void RasterizeSweeps(benchmark::State& state, Design design, bool smooth = false) {
   SweepResult sweep;
   PathPoints points;
   const ChartFrame frame = ChartFrameForSize(800, 800);
   std::vector<std::uint32_t> pixels(800 * 800, 0xff000000u);
   RasterCanvas canvas(pixels.data(), 800, 800, 800);
+  if (smooth) canvas.SetSmooth(1.0);
   for (auto _ : state) {
     SweepAndDraw(design, sweep, points, frame, canvas);
     benchmark::DoNotOptimize(pixels.data());
@@ -74,6 +76,11 @@ void BM_HeaviestSweepRasterized(benchmark::State& state) {
   RasterizeSweeps(state, bench::HeaviestDesign());
 }
 BENCHMARK(BM_HeaviestSweepRasterized)->Unit(benchmark::kMicrosecond);
+
+void BM_HeaviestSweepRasterizedSmooth(benchmark::State& state) {
+  RasterizeSweeps(state, bench::HeaviestDesign(), true);
+}
+BENCHMARK(BM_HeaviestSweepRasterizedSmooth)->Unit(benchmark::kMicrosecond);
 
 // The numbers alone: every slot's impedances and the reflection coefficient at every point, into a
 // result that is reused from one evaluation to the next.

@@ -1,6 +1,7 @@
-// bench/gui_bench.cpp: the chart widget's repaint with the saved picture, its full redraw, and one
-// drag step, for the heaviest design at 800 x 800 on the offscreen platform; the same with the
-// frequency plot shown beside it, and the plot's own update per sweep.
+// bench/gui_bench.cpp: the chart widget's repaint with the saved picture (plain and smooth), its full
+// redraw, and one drag step, for the heaviest design at 800 x 800 on the offscreen platform, zoomed
+// or not, with labels or without; the same with the frequency plot shown beside it, and the plot's
+// own update per sweep; the look of the modified mark; the start to the first paint.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "app/main_window/chart_window.h"
+#include "app/main_window/design_file.h"
 #include "app/main_window/frequency_plot_panel.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/plot_view.h"
@@ -31,8 +33,11 @@ struct ShownChart {
   SweepResult sweep;
   std::unique_ptr<ChartWindow> window;
 
-  ShownChart() {
+  // zoom: how far the chart is zoomed into its centre; labels: grid and frequency labels shown.
+  explicit ShownChart(double zoom = 1.0, bool labels = false) {
     design.showImpedanceGrid = 1;
+    design.showGridLabels = labels ? 1 : 0;
+    design.showFrequencyLabels = labels ? 1 : 0;
     window = std::make_unique<ChartWindow>(design, sweep);
     window->resize(kSide, kSide);
     window->show();
@@ -40,32 +45,60 @@ struct ShownChart {
     while (window->windowHandle() == nullptr || !window->windowHandle()->isExposed())
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     window->repaint();
+    if (zoom != 1.0) {
+      window->ZoomBy(zoom);
+      window->repaint();
+    }
   }
 };
 
+// The arguments are the zoom into the chart's centre and whether the labels are shown.
 void BM_RepaintWithSavedPicture(benchmark::State& state) {
-  ShownChart chart;
+  ShownChart chart(static_cast<double>(state.range(0)), state.range(1) != 0);
   const int drawn = chart.window->staticPicturesDrawn();
   const int sweeps = chart.window->sweepsRun();
   for (auto _ : state) chart.window->repaint();
   if (chart.window->staticPicturesDrawn() != drawn || chart.window->sweepsRun() == sweeps)
     state.SkipWithError("the repaint did not reuse the picture");
 }
-BENCHMARK(BM_RepaintWithSavedPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintWithSavedPicture)->ArgsProduct({{1, 4, 32}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The same with the smooth chart: the paths antialiased through the painter.
+void BM_SmoothRepaintWithSavedPicture(benchmark::State& state) {
+  ShownChart chart;
+  chart.design.smoothChart = true;
+  chart.window->RequestFullRedraw();
+  chart.window->repaint();
+  const int drawn = chart.window->staticPicturesDrawn();
+  for (auto _ : state) chart.window->repaint();
+  if (chart.window->staticPicturesDrawn() != drawn) state.SkipWithError("the repaint did not reuse the picture");
+}
+BENCHMARK(BM_SmoothRepaintWithSavedPicture)->Unit(benchmark::kMillisecond);
 
 void BM_FullRedraw(benchmark::State& state) {
-  ShownChart chart;
+  ShownChart chart(static_cast<double>(state.range(0)), state.range(1) != 0);
   for (auto _ : state) {
     chart.window->RequestFullRedraw();
     chart.window->repaint();
   }
 }
-BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRedraw)->ArgsProduct({{1, 4, 32}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-// Mouse moves of a drag, one per iteration: the search on the first inductor's value, then paint.
-// The target alternates so that every search has work to do. Returns the moves made.
+void BM_SmoothFullRedraw(benchmark::State& state) {
+  ShownChart chart;
+  chart.design.smoothChart = true;
+  for (auto _ : state) {
+    chart.window->RequestFullRedraw();
+    chart.window->repaint();
+  }
+}
+BENCHMARK(BM_SmoothFullRedraw)->Unit(benchmark::kMillisecond);
+
+// Mouse moves of a drag, one per iteration: the search on the first inductor's value, as close as
+// the chart's zoom asks, then paint. The target alternates so that every search has work to do.
+// Returns the moves made.
 std::size_t DragSteps(benchmark::State& state, Design& design, SweepResult& sweep,
-                      const std::function<void()>& paint) {
+                      const std::function<void()>& paint, double zoom = 1.0) {
   if (sweep.pointCount == 0) {
     state.SkipWithError("the chart was not painted");
     return 0;
@@ -77,19 +110,30 @@ std::size_t DragSteps(benchmark::State& state, Design& design, SweepResult& swee
   int passes = 0;
   std::size_t move = 0;
   for (auto _ : state) {
-    TuneToTarget(design, sweep, targets[move++ % 2], k, 1, &passes);
+    TuneToTarget(design, sweep, targets[move++ % 2], k, 1, &passes, zoom);
     paint();
   }
   state.counters["passes"] = passes;
   return move;
 }
 
-// One mouse move of a drag and the chart's repaint.
+// One mouse move of a drag and the chart's repaint; the arguments as for the repaint.
 void BM_DragStep(benchmark::State& state) {
-  ShownChart chart;
-  DragSteps(state, chart.design, chart.sweep, [&chart] { chart.window->repaint(); });
+  ShownChart chart(static_cast<double>(state.range(0)), state.range(1) != 0);
+  DragSteps(state, chart.design, chart.sweep, [&chart] { chart.window->repaint(); },
+            chart.window->view().zoom);
 }
-BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStep)->ArgsProduct({{1, 4, 32}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The look of the modified mark that follows every change: the design's text once a sweep has
+// repaired it, against the text of its file.
+void BM_ModifiedMark(benchmark::State& state) {
+  const Design design = bench::HeaviestDesign();
+  DesignFile file;
+  file.Adopt(design, {});
+  for (auto _ : state) benchmark::DoNotOptimize(file.IsModified(design));
+}
+BENCHMARK(BM_ModifiedMark)->Unit(benchmark::kMicrosecond);
 
 // The heaviest design's chart at 800 x 800 with the frequency plot docked below it at 800 x 300,
 // a band over the middle of the sweep and a limit, so that every sweep also judges the band and

@@ -15,4 +15,13 @@ Rgb ToRgb(Color color) {
   return kValues[static_cast<std::size_t>(color) & 15u];
 }
 
+TextExtent Canvas::MeasureText(std::string_view text, int pixelSize) const {
+  int characters = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+  const double size = pixelSize > 0 ? pixelSize : 0;
+  return {static_cast<int>(0.6 * size * characters + 0.5), static_cast<int>(1.2 * size + 0.5),
+          static_cast<int>(0.95 * size + 0.5)};
+}
+
 }  // namespace kestrand

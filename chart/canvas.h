@@ -30,6 +30,19 @@ struct Pen {
   friend bool operator==(Pen, Pen) = default;
 };
 
+// A rectangle of device pixels, corners inclusive.
+struct DeviceArea {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(DeviceArea, DeviceArea) = default;
+};
+
+// How much room a text takes in a font of a given pixel size.
+struct TextExtent {
+  int width = 0;   // the advance of the whole text
+  int height = 0;  // one line: ascent, descent and leading
+  int ascent = 0;  // from the line's top to the baseline
+};
+
 // Device coordinates are whole pixels, x to the right and y downward. Lines, outlines and arcs use
 // the current pen; the pen is kept here so that a drawing can put back the pen it replaced.
 class Canvas {
@@ -58,6 +71,16 @@ class Canvas {
   virtual void FillRectangle(int left, int top, int right, int bottom, Rgb color) = 0;
   // Text with its top-left corner at (x, y), transparent background.
   virtual void Text(int x, int y, std::string_view text, Color color) = 0;
+  // Text as Text draws it, in the canvas's font at a size of pixelSize pixels (its em). A canvas
+  // without fonts of its own draws it as Text does.
+  virtual void SizedText(int x, int y, std::string_view text, Color color, int pixelSize) {
+    (void)pixelSize;
+    Text(x, y, text, color);
+  }
+  // The room that SizedText takes for text at pixelSize. A canvas without fonts estimates it: six
+  // tenths of the size per character (a UTF-8 sequence counts once), lines 1.2 sizes high with the
+  // baseline at 0.95 of the size.
+  virtual TextExtent MeasureText(std::string_view text, int pixelSize) const;
 
   // The size in pixels of what can be seen of the drawing, from (0, 0), where the canvas knows it:
   // a drawing may leave out what lies wholly outside. None means everything may be seen.

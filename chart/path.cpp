@@ -144,22 +144,44 @@ bool WorthClipping(double chords, const Canvas::VisibleSize& visible) {
   return chords > visible.width + visible.height;
 }
 
-// The arc from a to e (radians) in chords of step; an arc far longer than the picture only where
-// it can be seen, each stretch from the chord before it comes into sight to the chord after.
+// Whether the circle of centre (cx, cy) and radius r lies wholly within the picture grown by margin.
+bool WhollyInside(double cx, double cy, double r, const Canvas::VisibleSize& visible, double margin) {
+  return cx - r >= -margin && cy - r >= -margin && cx + r <= visible.width - 1 + margin &&
+         cy + r <= visible.height - 1 + margin;
+}
+
+// Whether the arc from a to e (radians) runs through any of the stretches.
+bool MeetsAny(double a, double e, const std::vector<AngleStretch>& stretches) {
+  if (stretches.empty()) return false;
+  if (e - a >= kTwoPi) return true;
+  // Less than a turn lies within two turns' stretches.
+  for (double k = std::floor(a / kTwoPi), turns = 0; turns < 2; ++k, ++turns)
+    for (const AngleStretch& stretch : stretches)
+      if (std::max(a, stretch.from + k * kTwoPi) <= std::min(e, stretch.to + k * kTwoPi)) return true;
+  return false;
+}
+
+// The arc from a to e (radians) in chords of step. An arc that cannot be seen is not drawn (on a
+// zoomed chart most arcs lie beyond the window); one far longer than the picture only where it can
+// be seen, each stretch from the chord before it comes into sight to the chord after; any other
+// whole, so that its pixels are those of all its chords.
 void DrawPolyline(Canvas& canvas, double cx, double cy, double a, double e, double step,
                   double rx, double ry) {
   const long long allPoints = static_cast<long long>(kMaxArcChords) + 3;
   const std::optional<Canvas::VisibleSize> visible = canvas.Visible();
-  const double chords = (e - a) / step;
-  if (!visible || rx != ry || !WorthClipping(chords, *visible)) {
-    RunPolyline(canvas, cx, cy, a, e, step, rx, ry, allPoints);
-    return;
-  }
   // A chord lies within its sagitta of the circle; the pen and rounding add a few pixels.
   const double sagitta = rx * (1 - std::cos(step / 2));
   const double margin = 4 + canvas.pen().width + (std::isfinite(sagitta) ? sagitta : 0);
+  if (!visible || rx != ry || WhollyInside(cx, cy, rx, *visible, margin)) {
+    RunPolyline(canvas, cx, cy, a, e, step, rx, ry, allPoints);
+    return;
+  }
   const std::vector<AngleStretch> stretches =
       StretchesInside(cx, cy, rx, visible->width, visible->height, margin);
+  if (!WorthClipping((e - a) / step, *visible)) {
+    if (MeetsAny(a, e, stretches)) RunPolyline(canvas, cx, cy, a, e, step, rx, ry, allPoints);
+    return;
+  }
   const double turns = std::floor(a / kTwoPi);
   long long drawnUpTo = -1;  // the last chord index drawn
   for (double k = turns; k * kTwoPi <= e; ++k) {

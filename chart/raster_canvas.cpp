@@ -27,8 +27,15 @@ void RasterCanvas::ApplyPen(Pen pen) {
   DrawGathered();  // with the pen they were gathered under
   penValue_ = PixelValue(ToRgb(pen.color));
   penWidth_ = pen.width < 1 ? 1 : pen.width;
+  if (smooth_) penWidth_ = std::max(1, static_cast<int>(std::lround(penWidth_ * widthScale_)));
   dotted_ = pen.dotted;
   dotPhase_ = 0;
+}
+
+void RasterCanvas::SetSmooth(double widthScale) {
+  smooth_ = true;
+  widthScale_ = widthScale;
+  ApplyPen(pen());
 }
 
 void RasterCanvas::Plot(int x, int y, std::uint32_t value) {
@@ -81,6 +88,8 @@ void RasterCanvas::DrawGathered() {
 }
 
 bool RasterCanvas::BeginUnderneath() {
+  // A smooth line blends into what lies below it, so its pixels depend on the order of drawing.
+  if (smooth_) return false;
   blocksAcross_ = (width_ + kCoverageBlock - 1) / kCoverageBlock;
   blocksDown_ = (height_ + kCoverageBlock - 1) / kCoverageBlock;
   set_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
@@ -136,10 +145,75 @@ void SolidLineInside(std::uint32_t* pixels, int stride, int x0, int y0, int x1, 
   }
 }
 
+// value blended over old with a weight of coverage / 256, red and blue at once, then green.
+inline std::uint32_t Mix(std::uint32_t old, std::uint32_t value, std::uint32_t coverage) {
+  const std::uint32_t keep = 256u - coverage;
+  const std::uint32_t redBlue = (((value & 0xff00ffu) * coverage + (old & 0xff00ffu) * keep) >> 8) & 0xff00ffu;
+  const std::uint32_t green = (((value & 0x00ff00u) * coverage + (old & 0x00ff00u) * keep) >> 8) & 0x00ff00u;
+  return 0xff000000u | redBlue | green;
+}
+
 }  // namespace
 
+void RasterCanvas::Blend(int x, int y, int coverage) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0) return;
+  std::uint32_t& pixel = pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x];
+  pixel = Mix(pixel, penValue_, static_cast<std::uint32_t>(coverage));
+}
+
+void RasterCanvas::SmoothLine(int x0, int y0, int x1, int y1) {
+  const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+  const int major0 = steep ? y0 : x0, major1 = steep ? y1 : x1;
+  const int minor0 = steep ? x0 : y0, minor1 = steep ? x1 : y1;
+  const int steps = std::abs(major1 - major0);
+  if (steps == 0) return;
+  const int direction = major1 > major0 ? 1 : -1;
+  // The minor coordinate in 1/65536 of a pixel, exact at the start, stepped by a constant.
+  const long long step = (static_cast<long long>(minor1 - minor0) << 16) / steps;
+  long long minor = static_cast<long long>(minor0) << 16;
+  // Along the longer axis a pixel is one step; across it, the two pixels the line runs between.
+  const std::ptrdiff_t alongStep = steep ? stride_ : 1;
+  const std::ptrdiff_t acrossStep = steep ? 1 : stride_;
+  const int lowMinor = std::min(minor0, minor1), highMinor = std::max(minor0, minor1) + penWidth_;
+  const int lowMajor = std::min(major0, major1), highMajor = std::max(major0, major1);
+  const bool inside = !dotted_ && lowMinor >= 0 && lowMajor >= 0 &&
+                      highMinor < (steep ? width_ : height_) && highMajor < (steep ? height_ : width_);
+  if (inside) {
+    // The paths' chords: every pixel lies in the picture, so none is tested. The pen is held apart
+    // from the members, which a store through the pixels could otherwise be taken to change.
+    const std::uint32_t pen = penValue_;
+    const int width = penWidth_;
+    std::uint32_t* const origin = pixels_ + major0 * alongStep;
+    const std::ptrdiff_t along = direction * alongStep;
+    for (int i = 0; i < steps; ++i, minor += step) {  // the end pixel stays unset
+      const auto fraction = static_cast<std::uint32_t>((minor >> 8) & 0xff);
+      std::uint32_t* at = origin + i * along + static_cast<int>(minor >> 16) * acrossStep;
+      for (int extra = 0; extra < width; ++extra, at += acrossStep) {
+        at[0] = Mix(at[0], pen, 256u - fraction);
+        if (fraction != 0) at[acrossStep] = Mix(at[acrossStep], pen, fraction);
+      }
+    }
+    return;
+  }
+  for (int i = 0; i < steps; ++i, minor += step) {
+    if (dotted_ && (dotPhase_++ & 1u) != 0) continue;
+    const int whole = static_cast<int>(minor >> 16);
+    const int fraction = static_cast<int>((minor >> 8) & 0xff);
+    const int major = major0 + direction * i;
+    for (int extra = 0; extra < penWidth_; ++extra) {
+      if (steep) {
+        Blend(whole + extra, major, 256 - fraction);
+        Blend(whole + extra + 1, major, fraction);
+      } else {
+        Blend(major, whole + extra, 256 - fraction);
+        Blend(major, whole + extra + 1, fraction);
+      }
+    }
+  }
+}
+
 void RasterCanvas::Line(int x0, int y0, int x1, int y1) {
-  if (penWidth_ == 1 && !dotted_ && x0 >= 0 && x1 >= 0 && y0 >= 0 && y1 >= 0 && x0 < width_ &&
+  if (!smooth_ && penWidth_ == 1 && !dotted_ && x0 >= 0 && x1 >= 0 && y0 >= 0 && y1 >= 0 && x0 < width_ &&
       x1 < width_ && y0 < height_ && y1 < height_) {
     if (underneath_) SolidLineInsideUnderneath(x0, y0, x1, y1);
     else SolidLineInside(pixels_, stride_, x0, y0, x1, y1, penValue_);
@@ -150,6 +224,10 @@ void RasterCanvas::Line(int x0, int y0, int x1, int y1) {
   if ((x0 < -margin && x1 < -margin) || (y0 < -margin && y1 < -margin) ||
       (x0 >= width_ + margin && x1 >= width_ + margin) ||
       (y0 >= height_ + margin && y1 >= height_ + margin)) {
+    return;
+  }
+  if (smooth_) {
+    SmoothLine(x0, y0, x1, y1);
     return;
   }
   const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);

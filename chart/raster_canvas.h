@@ -18,6 +18,11 @@ class RasterCanvas final : public Canvas {
  public:
   RasterCanvas(std::uint32_t* pixels, int width, int height, int stride);
 
+  // Lines from now on are antialiased: each pixel along the longer axis is shared between the two
+  // pixels the exact line passes between, blended into what lies there (Wu's lines), and every
+  // pen's width is multiplied by widthScale (rounded, at least 1). Fills stay whole pixels.
+  void SetSmooth(double widthScale);
+
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void Ellipse(int left, int top, int right, int bottom, std::optional<Color> fill) override;
@@ -28,7 +33,8 @@ class RasterCanvas final : public Canvas {
   void Text(int, int, std::string_view, Color) override {}
   std::optional<VisibleSize> Visible() const override { return VisibleSize{width_, height_}; }
   // Underneath, the segments of a solid pen are gathered a few at a time, and left out where every
-  // block of pixels around them is already wholly set (Covered): they would set nothing.
+  // block of pixels around them is already wholly set (Covered): they would set nothing. A smooth
+  // canvas does not draw underneath.
   bool BeginUnderneath() override;
   void EndUnderneath() override;
   // While drawing underneath: whether every block of kCoverageBlock x kCoverageBlock pixels that
@@ -55,7 +61,10 @@ class RasterCanvas final : public Canvas {
   // they are covered.
   void Gather(int x0, int y0, int x1, int y1);
   void DrawGathered();
+  // Blends the pen's colour into the pixel with a weight of coverage / 256.
+  void Blend(int x, int y, int coverage);
   void Line(int x0, int y0, int x1, int y1);
+  void SmoothLine(int x0, int y0, int x1, int y1);
   // A solid 1-pixel line wholly inside the picture, while drawing underneath.
   void SolidLineInsideUnderneath(int x0, int y0, int x1, int y1);
   // The outline of the ellipse inside the box, as chords of about a pixel, from start to end
@@ -68,6 +77,8 @@ class RasterCanvas final : public Canvas {
   std::uint32_t penValue_ = 0xff000000u;
   int penWidth_ = 1;
   bool dotted_ = false;
+  bool smooth_ = false;
+  double widthScale_ = 1.0;
   unsigned dotPhase_ = 0;
   int x_ = 0, y_ = 0;
 

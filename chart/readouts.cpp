@@ -62,11 +62,16 @@ ReadoutTexts ShowReadouts(Impedance z, double z0) {
   return texts;
 }
 
+DesignPointTexts ShowDesignPoint(const DesignPoint& point) {
+  const double m = std::abs(point.gamma);
+  return {ImpedanceText(point.input), CFormat("%3.2f", -S11Decibels(m)), CFormat("%3.2f", Vswr(m))};
+}
+
 FrequencyTexts ShowPointFrequency(const SweepResult& sweep, int k, int frequencyUnit) {
   if (k < 0 || k >= sweep.pointCount || k >= kSweepTableSize) return ClearPointFrequency();
-  // The scale follows the same row as the unit's name, so an index from outside 0..2 cannot show a
-  // number in one unit beside the name of another.
-  const int unit = std::clamp(frequencyUnit, 0, 2);
+  // The scale follows the same row as the unit's name, so an index from outside the table cannot
+  // show a number in one unit beside the name of another.
+  const int unit = std::clamp(frequencyUnit, 0, kLastFrequencyUnit);
   const double scale = PowerOfTen(SaturateToInt(unit * 3.0));
   const std::string name(FrequencyUnitName(unit));
   return {"F:", CFormat("%3.2f %s", sweep.frequencyHz[static_cast<std::size_t>(k)] / scale,

@@ -7,6 +7,7 @@
 #include "chart/geometry.h"
 #include "chart/path_points.h"
 #include "design/design.h"
+#include "design/design_point.h"
 #include "design/evaluation.h"
 
 namespace kestrand {
@@ -30,6 +31,14 @@ struct ReadoutTexts {
 };
 
 ReadoutTexts ShowReadouts(Impedance z, double z0);
+
+// The texts of the design point's readouts: the input impedance as the Z field shows an impedance,
+// the return loss -20 log10 |gamma| in dB and the VSWR, each "%3.2f".
+struct DesignPointTexts {
+  std::string z, returnLoss, vswr;
+};
+
+DesignPointTexts ShowDesignPoint(const DesignPoint& point);
 
 // The texts of the F_PROMPT label and the F field.
 struct FrequencyTexts {

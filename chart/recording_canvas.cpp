@@ -45,6 +45,12 @@ void RecordingCanvas::Text(int x, int y, std::string_view text, Color color) {
   calls_.back().text = std::string(text);
 }
 
+void RecordingCanvas::SizedText(int x, int y, std::string_view text, Color color, int pixelSize) {
+  Add(DrawCall::Kind::Text, {x, y, pixelSize});
+  calls_.back().color = color;
+  calls_.back().text = std::string(text);
+}
+
 std::vector<DrawCall> RecordingCanvas::CallsOf(DrawCall::Kind kind) const {
   std::vector<DrawCall> result;
   for (const DrawCall& call : calls_)

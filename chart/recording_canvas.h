@@ -45,7 +45,7 @@ class CallNumbers {
 struct DrawCall {
   enum class Kind { MoveTo, LineTo, Ellipse, Arc, SetPixel, Rectangle, FillRectangle, Text };
   Kind kind = Kind::MoveTo;
-  CallNumbers numbers;  // the call's coordinates, in argument order
+  CallNumbers numbers;  // the call's coordinates, in argument order (SizedText: x, y, pixelSize)
   Pen pen;                   // the pen in force
   std::optional<Color> color;  // fill, pixel or text colour
   Rgb rgb;                     // FillRectangle's colour
@@ -62,6 +62,8 @@ class RecordingCanvas final : public Canvas {
   void Rectangle(int left, int top, int right, int bottom) override;
   void FillRectangle(int left, int top, int right, int bottom, Rgb color) override;
   void Text(int x, int y, std::string_view text, Color color) override;
+  // Kept as a Text call whose numbers end in the pixel size.
+  void SizedText(int x, int y, std::string_view text, Color color, int pixelSize) override;
 
   const std::vector<DrawCall>& calls() const { return calls_; }
   void Clear() { calls_.clear(); }

@@ -30,14 +30,14 @@ Impedance EvaluateAtSlot(Design& design, const SweepResult& sweep, int k, int sl
 }
 
 bool TuneToTarget(Design& design, const SweepResult& sweep, Impedance target, int k, int focusedField,
-                  int* passes) {
+                  int* passes, double zoom) {
   if (passes) *passes = 0;
   if (!IsSweptPoint(sweep, k)) return false;
   double* const value = ValueAddress(design, focusedField);
   if (!value) return false;
 
   const int slot = design.selectedSlot;
-  const double tolerance = design.sourceImpedance * kTolerance;
+  const double tolerance = design.sourceImpedance * kTolerance / (zoom > 1.0 ? zoom : 1.0);
   double step = kFirstStep;
   double dist = std::abs(target - TuningFloored(EvaluateAtSlot(design, sweep, k, slot)));
   for (int pass = 1;; ++pass) {

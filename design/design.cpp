@@ -103,6 +103,7 @@ void NewDesign(Design& design, const EditorHooks& hooks) {
   design.showQArcs = 0;
   design.vswrValue = 2.0;
   design.qValue = 1.0;
+  design.designFrequencyHz.reset();
 }
 
 int ValueFieldCount(ComponentKind kind) {

@@ -37,7 +37,8 @@ struct NumberingCounters {
   std::int16_t transformerCount = 0;
 };
 
-// The values a design has when the program is loaded, before a settings file or NewDesign.
+// The values a design has when the program is loaded, before a settings file or NewDesign. Undo
+// compares designs field by field (design_snapshot.cpp): a new field goes there too.
 struct Design {
   Design();
 
@@ -67,6 +68,9 @@ struct Design {
   double tunePercent = 5.0;
   std::int16_t aboutBoxSeen = 0;
   ComplexLoadTable complexLoad{};
+  // Chart options newer than the version 2.0 layout, kept in a settings file's extension section.
+  std::int16_t showGridLabels = 0;       // value labels on the grid circles
+  std::int16_t showFrequencyLabels = 0;  // frequencies beside the first, last and hovered points
   NumberingCounters counters;
   // The measured load imported from a Touchstone file, the other kind of complex load: in force
   // while useComplexLoad is set, in place of the table (which then holds it resampled, for where
@@ -80,6 +84,12 @@ struct Design {
   // Lines of a settings file's extension section that this program does not know, written back
   // as they were read.
   std::vector<std::string> unknownExtensionLines;
+
+  // Display options and the design point, kept in the extension section only while they differ
+  // from these defaults (files/view_extensions.h).
+  bool showStripValues = true;  // every component's values under its label on the strip
+  bool smoothChart = false;     // antialiased paths and grid, line widths that follow the screen
+  std::optional<double> designFrequencyHz;  // the design point's frequency; unset: the sweep's centre
 };
 
 // Where the editing operations reach the windows. Each hook may be empty (batch mode, tests).
@@ -119,8 +129,9 @@ void ChangeKind(Design& design, Component& component, ComponentKind newKind,
                 const EditorHooks& hooks = {});
 
 // Empties the design: a single NetworkEnd in slot 0, selected; units MHz, pF, nH; impedance grid
-// only; insert mode on; no overlays, VSWR 2 and Q 1. Terminations, sweep, tune step, endpointsOnly,
-// useComplexLoad, the complex-load table and slots 1..9 stay.
+// only; insert mode on; no overlays, VSWR 2 and Q 1; the design point at the sweep's centre.
+// Terminations, sweep, tune step, endpointsOnly, useComplexLoad, the complex-load table, the strip
+// and smoothing options and slots 1..9 stay.
 void NewDesign(Design& design, const EditorHooks& hooks = {});
 
 // The value of the selected component that value field n (1..4) edits, or nullptr.

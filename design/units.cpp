@@ -7,25 +7,31 @@
 namespace kestrand {
 namespace {
 
-constexpr std::array<std::string_view, 3> kFrequencyShort = {"Hz", "kHz", "MHz"};
-constexpr std::array<std::string_view, 3> kCapacitanceShort = {"uF", "nF", "pF"};
-constexpr std::array<std::string_view, 3> kInductanceShort = {"mH", "uH", "nH"};
-constexpr std::array<std::string_view, 3> kFrequencyLong = {"hertz", "kilohertz", "megahertz"};
-constexpr std::array<std::string_view, 3> kCapacitanceLong = {"microfarads", "nanofarads",
-                                                              "picofarads"};
-constexpr std::array<std::string_view, 3> kInductanceLong = {"millihenries", "microhenries",
-                                                             "nanohenries"};
+constexpr std::array<std::string_view, kLastFrequencyUnit + 1> kFrequencyShort = {"Hz", "kHz", "MHz", "GHz"};
+constexpr std::array<std::string_view, kLastCapacitanceUnit + 1> kCapacitanceShort = {"uF", "nF", "pF"};
+constexpr std::array<std::string_view, kLastInductanceUnit + 1> kInductanceShort = {"mH", "uH", "nH"};
+constexpr std::array<std::string_view, kLastFrequencyUnit + 1> kFrequencyLong = {
+    "hertz", "kilohertz", "megahertz", "gigahertz"};
+constexpr std::array<std::string_view, kLastCapacitanceUnit + 1> kCapacitanceLong = {
+    "microfarads", "nanofarads", "picofarads"};
+constexpr std::array<std::string_view, kLastInductanceUnit + 1> kInductanceLong = {
+    "millihenries", "microhenries", "nanohenries"};
 
-std::size_t Row(int index) { return index < 0 ? 0 : index > 2 ? 2 : static_cast<std::size_t>(index); }
+// The row of index in a table whose last row is last.
+std::size_t Row(int index, int last) {
+  return index < 0 ? 0 : static_cast<std::size_t>(index > last ? last : index);
+}
 
 }  // namespace
 
-std::string_view FrequencyUnitName(int index) { return kFrequencyShort[Row(index)]; }
-std::string_view CapacitanceUnitName(int index) { return kCapacitanceShort[Row(index)]; }
-std::string_view InductanceUnitName(int index) { return kInductanceShort[Row(index)]; }
-std::string_view FrequencyUnitLongName(int index) { return kFrequencyLong[Row(index)]; }
-std::string_view CapacitanceUnitLongName(int index) { return kCapacitanceLong[Row(index)]; }
-std::string_view InductanceUnitLongName(int index) { return kInductanceLong[Row(index)]; }
+std::string_view FrequencyUnitName(int index) { return kFrequencyShort[Row(index, kLastFrequencyUnit)]; }
+std::string_view CapacitanceUnitName(int index) { return kCapacitanceShort[Row(index, kLastCapacitanceUnit)]; }
+std::string_view InductanceUnitName(int index) { return kInductanceShort[Row(index, kLastInductanceUnit)]; }
+std::string_view FrequencyUnitLongName(int index) { return kFrequencyLong[Row(index, kLastFrequencyUnit)]; }
+std::string_view CapacitanceUnitLongName(int index) {
+  return kCapacitanceLong[Row(index, kLastCapacitanceUnit)];
+}
+std::string_view InductanceUnitLongName(int index) { return kInductanceLong[Row(index, kLastInductanceUnit)]; }
 
 double UnitScale(int unit) { return std::pow(10.0, 3.0 * unit); }
 

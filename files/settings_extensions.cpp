@@ -6,14 +6,18 @@
 
 #include "files/band_settings.h"
 #include "files/touchstone_settings.h"
+#include "files/chart_label_settings.h"
+#include "files/view_extensions.h"
 
 namespace kestrand {
 namespace {
 
 // Every feature that keeps data in the section; a feature adds its entry here.
 const std::vector<SettingsExtension>& Features() {
-  static const std::vector<SettingsExtension> features = {BandSettingsExtension(),
-                                                         TouchstoneSettingsExtension()};
+  static const std::vector<SettingsExtension> features = {
+      BandSettingsExtension(), TouchstoneSettingsExtension(), ChartLabelSettings(),
+      StripValuesExtension(), SmoothChartExtension(), DesignPointExtension(),
+  };
   return features;
 }
 

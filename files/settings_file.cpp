@@ -12,6 +12,7 @@
 
 #include "design/c_format.h"
 #include "design/saturation.h"
+#include "design/units.h"
 #include "files/atomic_write.h"
 #include "files/file_bytes.h"
 #include "files/settings_extensions.h"
@@ -25,7 +26,6 @@ constexpr int kVersion = 200;
 constexpr std::string_view kDefaultLeaf = "DEFAULT.KD$";
 constexpr std::string_view kExtension = ".KD$";
 constexpr int kLastKind = 13;
-constexpr int kLastUnit = 2;
 // A settings file is about a kilobyte; anything this large is not one, and is not read into memory.
 constexpr std::size_t kMaxSettingsBytes = 1 << 20;
 
@@ -115,9 +115,9 @@ void ReadBody(FieldReader& in, Design& d) {
     in.Real(*value);
   }
   if (d.pointCount > kMaxPointCount) d.pointCount = kMaxPointCount;
-  in.Index(d.frequencyUnit, kLastUnit);
-  in.Index(d.capacitanceUnit, kLastUnit);
-  in.Index(d.inductanceUnit, kLastUnit);
+  in.Index(d.frequencyUnit, kLastFrequencyUnit);
+  in.Index(d.capacitanceUnit, kLastCapacitanceUnit);
+  in.Index(d.inductanceUnit, kLastInductanceUnit);
   in.Int(d.thickLines);
   in.Int(d.endpointsOnly);
   in.Int(d.useComplexLoad);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "design/units.h"
 #include "files/settings_file.h"
 
 namespace {
@@ -41,7 +42,9 @@ void CheckDesign(const kestrand::Design& d) {
     }
   }
   Check(std::isfinite(d.pointCount) && d.pointCount <= kestrand::kMaxPointCount);
-  for (int unit : {d.frequencyUnit, d.capacitanceUnit, d.inductanceUnit}) Check(unit >= 0 && unit <= 2);
+  Check(d.frequencyUnit >= 0 && d.frequencyUnit <= kestrand::kLastFrequencyUnit);
+  Check(d.capacitanceUnit >= 0 && d.capacitanceUnit <= kestrand::kLastCapacitanceUnit);
+  Check(d.inductanceUnit >= 0 && d.inductanceUnit <= kestrand::kLastInductanceUnit);
   for (double v : {d.sourceImpedance, d.lowFrequency, d.highFrequency, d.tunePercent,
                    d.loadReactance, d.loadResistance, d.vswrValue, d.qValue}) {
     Check(std::isfinite(v));

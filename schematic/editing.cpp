@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "design/design_point.h"
+
 #include "design/units.h"
 
 namespace kestrand {
@@ -23,17 +25,32 @@ EditResult Reloaded(Design& design, const EditorHooks& hooks, FocusRequest focus
   return result;
 }
 
-EditResult Refused() {
+bool IsLineKind(Kind kind) {
+  return kind == Kind::SeriesLine || kind == Kind::ShortedStub || kind == Kind::OpenStub;
+}
+
+// A new component gets the default values; a line or stub is stated at the centre of the sweep,
+// so that its 90 degrees are a quarter wave in the band the user works in. A sweep without a
+// centre above 0 Hz leaves the default.
+void GiveNewValues(const Design& design, Component& component) {
+  ResetValues(component);
+  if (!IsLineKind(component.kind)) return;
+  const double centre = design.lowFrequency / 2 + design.highFrequency / 2;
+  if (std::isfinite(centre) && centre > 0) component.attenuationFrequency = centre;
+}
+
+EditResult Refused(Refusal why) {
   EditResult result;
   result.refused = true;
+  result.why = why;
   return result;
 }
 
 EditResult AppendComponent(Design& design, Kind kind, const EditorHooks& hooks) {
-  if (design.lastSlot >= kLastSlotMax) return Refused();
+  if (design.lastSlot >= kLastSlotMax) return Refused(Refusal::NetworkFull);
   Component& component = Slot(design, design.lastSlot);
   component.kind = kind;
-  ResetValues(component);
+  GiveNewValues(design, component);
   ++design.lastSlot;
   Slot(design, design.lastSlot).kind = Kind::NetworkEnd;  // its values stay as they were
   Renumber(design, hooks);
@@ -43,20 +60,20 @@ EditResult AppendComponent(Design& design, Kind kind, const EditorHooks& hooks) 
 EditResult InsertComponent(Design& design, Kind kind, const EditorHooks& hooks) {
   // What was typed for the selected component moves with it.
   if (hooks.storeValueFields) hooks.storeValueFields(design);
-  if (design.lastSlot >= kLastSlotMax) return Refused();
+  if (design.lastSlot >= kLastSlotMax) return Refused(Refusal::NetworkFull);
   ++design.lastSlot;
   for (int j = design.lastSlot; j > design.selectedSlot; --j) CopyValues(Slot(design, j), Slot(design, j - 1));
   Component& inserted = Slot(design, design.selectedSlot);
   inserted.kind = kind;
   Renumber(design, hooks);
-  ResetValues(inserted);
+  GiveNewValues(design, inserted);
   return Reloaded(design, hooks, FocusRequest::FirstValueField);
 }
 
 EditResult ReplaceComponent(Design& design, Kind kind, const EditorHooks& hooks) {
   Component& component = SelectedComponent(design);
   component.kind = kind;
-  ResetValues(component);
+  GiveNewValues(design, component);
   Renumber(design, hooks);
   return Reloaded(design, hooks);
 }
@@ -64,14 +81,15 @@ EditResult ReplaceComponent(Design& design, Kind kind, const EditorHooks& hooks)
 }  // namespace
 
 EditResult ChangeCompType(Design& design, ComponentKind kind, const EditorHooks& hooks) {
-  if (!IsElementKind(kind)) return Refused();
+  if (!IsElementKind(kind)) return Refused(Refusal::NotAKind);
   if (design.selectedSlot == design.lastSlot) return AppendComponent(design, kind, hooks);
   if (design.insertMode) return InsertComponent(design, kind, hooks);
   return ReplaceComponent(design, kind, hooks);
 }
 
 EditResult DeletePart(Design& design, const EditorHooks& hooks) {
-  if (design.lastSlot <= 0 || design.selectedSlot >= design.lastSlot) return Refused();
+  if (design.lastSlot <= 0) return Refused(Refusal::NothingToDelete);
+  if (design.selectedSlot >= design.lastSlot) return Refused(Refusal::EndOfNetwork);
   const FocusRequest focus = Slot(design, design.selectedSlot + 1).kind == Kind::NetworkEnd
                                  ? FocusRequest::LowFrequency
                                  : FocusRequest::FirstValueField;
@@ -90,6 +108,9 @@ EditResult DeletePart(Design& design, const EditorHooks& hooks) {
 }
 
 TuneResult TuneFocusedValue(Design& design, TunedField field, bool up) {
+  // An unset design frequency is stepped from the sweep's centre, and stays unset when no step is
+  // made.
+  double designFrequency = DesignFrequencyHz(design);
   double* value = nullptr;
   switch (field) {
     case TunedField::LowFreq: value = &design.lowFrequency; break;
@@ -102,11 +123,16 @@ TuneResult TuneFocusedValue(Design& design, TunedField field, bool up) {
     case TunedField::Real2: value = ValueAddress(design, 2); break;
     case TunedField::Real3: value = ValueAddress(design, 3); break;
     case TunedField::Real4: value = ValueAddress(design, 4); break;
+    case TunedField::DesignFreq: value = &designFrequency; break;
     case TunedField::Other: break;
   }
   TuneResult result;
   if (!value) return result;
   double stepped = *value;
+  if (field != TunedField::NumPoints && stepped == 0.0) {
+    result.zeroValue = true;
+    return result;
+  }
   if (field == TunedField::NumPoints) {
     stepped += up ? 1.0 : -1.0;
   } else {
@@ -116,6 +142,7 @@ TuneResult TuneFocusedValue(Design& design, TunedField field, bool up) {
   // A step past the range of a double would put an infinity into the design.
   if (!std::isfinite(stepped)) return result;
   *value = stepped;
+  if (field == TunedField::DesignFreq) value = &design.designFrequencyHz.emplace(stepped);
   if (design.pointCount > kMaxPointCount) {
     design.pointCount = kMaxPointCount;
     result.pointLimitMessage = true;

@@ -1,7 +1,9 @@
 // schematic/symbols.cpp: the strip placement and the drawing of the component symbols.
 #include "schematic/symbols.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "chart/chart_point.h"
@@ -13,12 +15,19 @@ namespace {
 
 using Point = std::pair<int, int>;
 
+// Where a kind's label may lie, in units of the 60 by 90 grid: a part of the window that none of
+// the kind's strokes, leads or grounds cross.
+struct LabelRegion {
+  double left, top, right, bottom;
+};
+
 // Every coordinate is worked out in floating point on a grid of 60 units across and 90 down, then
 // truncated toward zero, so the symbol scales with the window.
 class SymbolLayout {
  public:
-  SymbolLayout(Canvas& canvas, double left, double top, double right, double bottom)
+  SymbolLayout(Canvas& canvas, double left, double top, double right, double bottom, int labelSize)
       : canvas_(canvas),
+        labelSize_(labelSize),
         left_(left),
         top_(top),
         right_(right),
@@ -59,15 +68,32 @@ class SymbolLayout {
     canvas_.Rectangle(left, top, right, bottom);
   }
 
-  // The letters, then the ordinal five units lower at xOrdinal units: two digits stay one text.
-  void Label(const char* letters, double xUnits, double yUnits, double xOrdinalUnits, int ordinal) {
-    canvas_.Text(X(xUnits), Y(yUnits), letters, kLabelColor);
-    LabelOrdinal(xOrdinalUnits, yUnits + 5, ordinal);
-  }
-  // As Label, with the letters at the window's left edge.
-  void LabelAtLeft(const char* letters, double yUnits, double xOrdinalUnits, int ordinal) {
-    canvas_.Text(left(), Y(yUnits), letters, kLabelColor);
-    LabelOrdinal(xOrdinalUnits, yUnits + 5, ordinal);
+  // The letters and their ordinal, the ordinal in seven tenths of the size with its baseline a
+  // quarter of the size lower, centred in the region (grid units) that the kind keeps free of its
+  // strokes; a label too large for it is drawn smaller, down to half the size.
+  void Label(const char* letters, int ordinal, LabelRegion region) {
+    const std::string digits = CFormat("%d", ordinal);
+    const int regionWidth = X(region.right) - X(region.left);
+    const int regionHeight = Y(region.bottom) - Y(region.top);
+    const int smallest = std::max(1, labelSize_ / 2);
+    int size = labelSize_;
+    TextExtent letter, number;
+    int ordinalSize = 0, drop = 0;
+    for (;; --size) {
+      ordinalSize = std::max(1, size * 7 / 10);
+      drop = size / 4;
+      letter = canvas_.MeasureText(letters, size);
+      number = canvas_.MeasureText(digits, ordinalSize);
+      // Capitals and digits only: the ink runs from the capitals' top to the ordinal's baseline.
+      const bool fits = letter.width + number.width + 2 <= regionWidth && size + drop <= regionHeight;
+      if (fits || size <= smallest) break;
+    }
+    const int inkTop = letter.ascent - SaturateToInt(0.75 * size);
+    const int x = (X(region.left) + X(region.right) - letter.width - number.width) / 2;
+    const int y = (Y(region.top) + Y(region.bottom) - size - drop) / 2 - inkTop;
+    canvas_.SizedText(x, y, letters, kLabelColor, size);
+    canvas_.SizedText(x + letter.width, y + letter.ascent + drop - number.ascent, digits, kLabelColor,
+                      ordinalSize);
   }
 
   void ThroughLine() { Line(left(), Y(10), right(), Y(10)); }
@@ -99,19 +125,16 @@ class SymbolLayout {
  private:
   static constexpr Color kLabelColor = Color::Red;  // index 4, dark red
 
-  void LabelOrdinal(double xUnits, double yUnits, int ordinal) {
-    canvas_.Text(X(xUnits), Y(yUnits), CFormat("%d", ordinal), kLabelColor);
-  }
-
   Canvas& canvas_;
+  int labelSize_;
   double left_, top_, right_, bottom_, width_, height_;
 };
 
-void DrawSymbol(SymbolLayout& s, const Component& c, double cw) {
+void DrawSymbol(SymbolLayout& s, const Component& c) {
   switch (c.kind) {
     case ComponentKind::SeriesInductor:
       s.HorizontalCoil();
-      s.Label("L", 25, 15, 27 + cw, c.inductorNumber);
+      s.Label("L", c.inductorNumber, {4, 14, 56, 62});
       break;
     case ComponentKind::ShuntInductor:
       s.ThroughLine();
@@ -119,14 +142,14 @@ void DrawSymbol(SymbolLayout& s, const Component& c, double cw) {
       s.VerticalCoil(s.X(30), {25, 35, 45, 55}, 270, 451);
       s.Line(s.X(30), s.Y(61), s.X(30), s.Y(70));
       s.Ground(30);
-      s.Label("L", 8, 30, 10 + cw, c.inductorNumber);
+      s.Label("L", c.inductorNumber, {1, 14, 27, 66});
       break;
     case ComponentKind::SeriesCapacitor:
       s.Line(s.left(), s.Y(10), s.X(27), s.Y(10));
       s.Line(s.X(27), s.top(), s.X(27), s.Y(20));
       s.Line(s.X(33), s.top(), s.X(33), s.Y(20));
       s.Line(s.X(33), s.Y(10), s.right(), s.Y(10));
-      s.Label("C", 25, 25, 27 + cw, c.capacitorNumber);
+      s.Label("C", c.capacitorNumber, {4, 23, 56, 66});
       break;
     case ComponentKind::ShuntCapacitor:
       s.ThroughLine();
@@ -135,7 +158,7 @@ void DrawSymbol(SymbolLayout& s, const Component& c, double cw) {
       s.Line(s.X(20), s.Y(43), s.X(40), s.Y(43));
       s.Line(s.X(30), s.Y(43), s.X(30), s.Y(70));
       s.Ground(30);
-      s.Label("C", 6, 40, 8 + cw, c.capacitorNumber);
+      s.Label("C", c.capacitorNumber, {1, 14, 18, 66});
       break;
     case ComponentKind::SeriesResistor:
       s.Polyline({{s.left(), s.Y(10)},
@@ -148,7 +171,7 @@ void DrawSymbol(SymbolLayout& s, const Component& c, double cw) {
                   {s.XFraction(13, 16), s.Y(15)},
                   {s.XFraction(7, 8), s.Y(10)},
                   {s.right(), s.Y(10)}});
-      s.Label("R", 25, 20, 27 + cw, c.resistorNumber);
+      s.Label("R", c.resistorNumber, {4, 18, 56, 66});
       break;
     case ComponentKind::ShuntResistor: {
       s.ThroughLine();
@@ -167,14 +190,14 @@ void DrawSymbol(SymbolLayout& s, const Component& c, double cw) {
                   {s.X(30), z(15)},
                   {s.X(30), s.Y(70)}});
       s.Ground(30);
-      s.Label("R", 6, 30, 8 + cw, c.resistorNumber);
+      s.Label("R", c.resistorNumber, {1, 14, 23, 66});
       break;
     }
     case ComponentKind::SeriesLine:
       s.Line(s.left(), s.Y(10), s.X(10), s.Y(10));
       s.Rectangle(s.X(10), s.Y(5), s.Xr(10), s.Y(15));
       s.Line(s.Xr(10), s.Y(10), s.right(), s.Y(10));
-      s.Label("TL", 25, 20, 27 + 2 * cw, c.lineNumber);
+      s.Label("TL", c.lineNumber, {4, 18, 56, 66});
       break;
     case ComponentKind::ShortedStub:
       s.ThroughLine();
@@ -182,13 +205,13 @@ void DrawSymbol(SymbolLayout& s, const Component& c, double cw) {
       s.Rectangle(s.X(23), s.Y(22), s.X(37), s.Y(58));
       s.Line(s.X(30), s.Y(58), s.X(30), s.Y(70));
       s.Ground(30);
-      s.LabelAtLeft("TL", 51, 2 + 2 * cw, c.lineNumber);
+      s.Label("TL", c.lineNumber, {1, 14, 21, 66});
       break;
     case ComponentKind::OpenStub:
       s.ThroughLine();
       s.Line(s.X(30), s.Y(10), s.X(30), s.Y(22));
       s.Rectangle(s.X(23), s.Y(22), s.X(37), s.Y(58));
-      s.LabelAtLeft("TL", 53, 2 * cw, c.lineNumber);
+      s.Label("TL", c.lineNumber, {4, 60, 56, 85});
       break;
     case ComponentKind::Transformer:
       s.Line(s.left(), s.Y(10), s.X(17), s.Y(10));
@@ -206,7 +229,7 @@ void DrawSymbol(SymbolLayout& s, const Component& c, double cw) {
       s.Line(s.Xr(7), s.Y(70), s.Xr(26), s.Y(70));
       s.Line(s.Xr(11), s.Y(75), s.Xr(22), s.Y(75));
       s.Line(s.Xr(14), s.Y(80), s.Xr(20), s.Y(80));
-      s.LabelAtLeft("T", 30, cw, c.transformerNumber);
+      s.Label("T", c.transformerNumber, {21, 14, 39, 66});
       break;
     case ComponentKind::NetworkEnd:
       s.Line(s.left(), s.Y(10), s.X(20), s.Y(10));
@@ -215,27 +238,27 @@ void DrawSymbol(SymbolLayout& s, const Component& c, double cw) {
       break;
     case ComponentKind::SeriesParallelLC:
       s.HorizontalCoil();
-      s.Label("L", 25, 10, 27 + cw, c.inductorNumber);
+      s.Label("L", c.inductorNumber, {6, 12, 26, 39});
       s.Line(s.X(5), s.Y(40), s.X(27), s.Y(40));
       s.Line(s.X(27), s.Y(30), s.X(27), s.Y(50));
       s.Line(s.X(33), s.Y(30), s.X(33), s.Y(50));
       s.Line(s.X(33), s.Y(40), s.Xr(5), s.Y(40));
       s.Line(s.X(5), s.Y(10), s.X(5), s.Y(40));
       s.Line(s.Xr(5), s.Y(10), s.Xr(5), s.Y(40));
-      s.Label("C", 25, 50, 27 + cw, c.capacitorNumber);
+      s.Label("C", c.capacitorNumber, {6, 53, 54, 85});
       break;
     case ComponentKind::ShuntSeriesLC:
       s.ThroughLine();
       s.Line(s.X(30), s.Y(10), s.X(30), s.Y(20));
       s.Line(s.X(20), s.Y(20), s.X(40), s.Y(20));
       s.Line(s.X(20), s.Y(25), s.X(40), s.Y(25));
-      s.Label("C", 6, 20, 8 + cw, c.capacitorNumber);
+      s.Label("C", c.capacitorNumber, {1, 12, 18, 40});
       s.Line(s.X(30), s.Y(25), s.X(30), s.Y(31));
       // Three turns here, where the other hanging coils have four.
       s.VerticalCoil(s.X(30), {38, 48, 58}, 270, 451);
       s.Line(s.X(30), s.Y(63), s.X(30), s.Y(70));
       s.Ground(30);
-      s.Label("L", 40, 45, 42 + cw, c.inductorNumber);
+      s.Label("L", c.inductorNumber, {35, 28, 59, 66});
       break;
     default:  // EmptySlot and codes from outside 0..13
       break;
@@ -264,14 +287,15 @@ SymbolBox LocalSymbolBox(int width, int height) {
 }
 
 void DrawComponentSymbol(Canvas& canvas, const Component& component, int selectedSlot,
-                         SymbolBox box, int cellWidth, Rgb background) {
+                         SymbolBox box, int cellWidth, Rgb background, int labelPixelSize,
+                         int frameBottom) {
   const Pen previous = canvas.pen();
   canvas.SetPen(Pen{Color::Black, 1, false});
   double left = box.left;
   if (component.slot == 0) {
     // The network's input arrow takes the first two cells; the symbol keeps the same width as in
     // every other slot.
-    const SymbolLayout whole(canvas, left, box.top, box.right, box.bottom);
+    const SymbolLayout whole(canvas, left, box.top, box.right, box.bottom, labelPixelSize);
     const double y = whole.Y(10);
     const int tip = SaturateToInt(left + 5);
     auto line = [&](double x1, double y1, double x2, double y2) {
@@ -283,13 +307,13 @@ void DrawComponentSymbol(Canvas& canvas, const Component& component, int selecte
     line(tip, y, left + 2.0 * cellWidth - 1, y);
     left += 2.0 * cellWidth;
   }
-  SymbolLayout layout(canvas, left, box.top, box.right, box.bottom);
+  SymbolLayout layout(canvas, left, box.top, box.right, box.bottom, labelPixelSize);
   canvas.FillRectangle(layout.left(), layout.top(), layout.right(), layout.bottom(), background);
-  DrawSymbol(layout, component, cellWidth);
+  DrawSymbol(layout, component);
   if (component.slot == selectedSlot) {
     canvas.SetPen(Pen{Color::Blue, 1, false});  // index 1, dark blue
-    canvas.Rectangle(layout.left(), layout.top(), layout.right(),
-                     SaturateToInt(static_cast<double>(box.bottom) - 4));
+    const int bottom = frameBottom >= 0 ? frameBottom : SaturateToInt(static_cast<double>(box.bottom) - 4);
+    canvas.Rectangle(layout.left(), layout.top(), layout.right(), bottom);
   }
   canvas.SetPen(previous);
 }

@@ -25,10 +25,13 @@ StripBox StripSlotBox(int slot, int cellWidth, int cellHeight, int top = kStripT
 SymbolBox LocalSymbolBox(int width, int height);
 
 // Paints a strip window: for slot 0 the input arrow in the first two cells, then the background,
-// the symbol of the component's kind with its red label and ordinal on a grid of 60 by 90 units,
-// and the blue frame when the slot is the selected one. Kinds outside 1..13 show only the
-// background. The pen in force is put back.
+// the symbol of the component's kind on a grid of 60 by 90 units with its red label (the letters
+// at labelPixelSize, the ordinal smaller and lower, as a subscript) where none of the symbol's
+// strokes run, and the blue frame when the slot is the selected one, its bottom at frameBottom (4
+// pixels above the box's bottom when negative). Kinds outside 1..13 show only the background. The
+// pen in force is put back.
 void DrawComponentSymbol(Canvas& canvas, const Component& component, int selectedSlot,
-                         SymbolBox box, int cellWidth, Rgb background);
+                         SymbolBox box, int cellWidth, Rgb background, int labelPixelSize,
+                         int frameBottom = -1);
 
 }  // namespace kestrand

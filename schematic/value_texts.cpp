@@ -130,6 +130,10 @@ std::string HelpText(const Design& design, FieldId field) {
     case FieldId::NumPoints:
       text = "Enter the desired number of sample points." + kShortTail;
       break;
+    case FieldId::DesignFreq:
+      text = CFormat("Enter the design frequency in %s; leave it empty for the centre of the sweep.",
+                     frequencyName.c_str()) + kShortTail;
+      break;
     case FieldId::Other: text = kLongTail; break;
   }
   if (text.size() > kHelpTextLimit) text.resize(kHelpTextLimit);
@@ -147,6 +151,48 @@ std::string NoNumberHelpText(std::string_view typed, double kept) {
     shown = shown.substr(0, cut) + "...";
   }
   return "\"" + shown + "\" is not a number; " + ValueFieldText(kept) + " was kept." + kLongTail;
+}
+
+std::string RefusalText(Refusal refusal) {
+  const char* text = "";
+  switch (refusal) {
+    case Refusal::None: return {};
+    case Refusal::NetworkFull: text = "A network holds at most nine components."; break;
+    case Refusal::NotAKind: text = "This button puts in no component kind."; break;
+    case Refusal::NothingToDelete: text = "There is no component to delete."; break;
+    case Refusal::EndOfNetwork:
+      text = "The end of the network cannot be deleted; select a component to delete it.";
+      break;
+    case Refusal::NoTunedField:
+      text = "Page Up and Page Down tune the value in the focused field; click a field first.";
+      break;
+    case Refusal::ZeroValue: text = "A value of 0 cannot be tuned; type another value first."; break;
+    case Refusal::FirstSlot: text = "The first slot is selected: there is no slot before it."; break;
+    case Refusal::LastSlot: text = "The end of the network is selected: there is no slot after it."; break;
+    case Refusal::TuneStepLargest: text = "The tune step is at its largest; F9 makes it smaller."; break;
+    case Refusal::TuneStepSmallest: text = "The tune step is at its smallest; F7 makes it larger."; break;
+  }
+  return text + kShortTail;
+}
+
+std::string ComponentName(const Component& c) {
+  switch (c.kind) {
+    case Kind::SeriesInductor: case Kind::ShuntInductor: return CFormat("L%d", c.inductorNumber);
+    case Kind::SeriesCapacitor: case Kind::ShuntCapacitor: return CFormat("C%d", c.capacitorNumber);
+    case Kind::SeriesResistor: case Kind::ShuntResistor: return CFormat("R%d", c.resistorNumber);
+    case Kind::SeriesLine: case Kind::ShortedStub: case Kind::OpenStub: return CFormat("TL%d", c.lineNumber);
+    case Kind::Transformer: return CFormat("T%d", c.transformerNumber);
+    case Kind::SeriesParallelLC: case Kind::ShuntSeriesLC:
+      return CFormat("L%d/C%d", c.inductorNumber, c.capacitorNumber);
+    default: return {};
+  }
+}
+
+std::string EditModeText(const Design& design) {
+  const int selected = design.selectedSlot;
+  if (selected < 0 || selected >= design.lastSlot || selected >= kSlotCount) return "MODE: append";
+  const std::string name = ComponentName(design.components[static_cast<std::size_t>(selected)]);
+  return design.insertMode ? "MODE: insert before " + name : "MODE: replace " + name;
 }
 
 std::string TunePromptText(double tunePercent) { return CFormat("TUNE: %3.3g%%    ", tunePercent); }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "design/design.h"
+#include "schematic/refusals.h"
 
 namespace kestrand {
 
@@ -15,7 +16,8 @@ std::array<std::string, 4> PromptTexts(const Design& design, const Component& co
 
 // The fields of the main window that have a help text of their own.
 enum class FieldId {
-  SourceTerm, LoadTerm, LoadReact, Real1, Real2, Real3, Real4, LowFreq, HiFreq, NumPoints, Other,
+  SourceTerm, LoadTerm, LoadReact, Real1, Real2, Real3, Real4, LowFreq, HiFreq, NumPoints,
+  DesignFreq, Other,
 };
 
 // The help line for the focused field, for the selected component and the current units. The
@@ -29,6 +31,18 @@ std::string ValueFieldText(double value);
 // with the kept value as the field shows it, padded like the other help texts. A typed text
 // longer than 40 bytes is cut at a character boundary and ends in "...".
 std::string NoNumberHelpText(std::string_view typed, double kept);
+
+// The help line after a refusal: one sentence ("A network holds at most nine components."),
+// padded like the other help texts; empty for Refusal::None.
+std::string RefusalText(Refusal refusal);
+
+// The name the strip gives a component, also in the mode line and the names of undo steps: "C1",
+// "TL2", "T1", "L1/C2" for an L-C pair; empty for a slot that holds no element.
+std::string ComponentName(const Component& component);
+
+// What a kind button does now: "MODE: append" with the end of the network selected, else
+// "MODE: insert before C1" in insert mode or "MODE: replace C1".
+std::string EditModeText(const Design& design);
 
 // "TUNE: %3.3g%%    " with the tune step in percent.
 std::string TunePromptText(double tunePercent);

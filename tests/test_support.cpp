@@ -7,6 +7,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "design/measured_load.h"
+
 namespace kestrand::testing {
 
 std::string ReadFileBytes(const std::string& path) {
@@ -48,6 +50,13 @@ void AppendForTest(Design& design, ComponentKind kind) {
   Renumber(design);
 }
 
+Design WithParts(std::initializer_list<ComponentKind> kinds) {
+  Design design = NewTestDesign();
+  for (const ComponentKind kind : kinds) AppendForTest(design, kind);
+  Renumber(design);
+  return design;
+}
+
 Design WithLine(ComponentKind kind, double lengthDegrees, double attenuationDb) {
   Design design = NewTestDesign();
   AppendForTest(design, kind);
@@ -57,6 +66,11 @@ Design WithLine(ComponentKind kind, double lengthDegrees, double attenuationDb) 
   line.attenuationFrequency = 1;
   line.attenuation = attenuationDb;
   return design;
+}
+
+std::shared_ptr<const TouchstoneLoad> TwoPointTouchstoneLoad(const std::string& path, double resistance) {
+  return std::make_shared<const TouchstoneLoad>(TouchstoneLoad{
+      MeasuredLoad{{1e6, 2e6}, {{resistance, 0}, {resistance, 5}}}, path, FileIdentity{40, 7}});
 }
 
 }  // namespace kestrand::testing

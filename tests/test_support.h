@@ -1,5 +1,7 @@
 // tests/test_support.h: helpers shared by the tests.
 #pragma once
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "design/design.h"
@@ -25,8 +27,17 @@ bool UseDecimalCommaLocale();
 // Appends a component of the given kind with default values before the NetworkEnd slot.
 void AppendForTest(Design& design, ComponentKind kind);
 
+// A new test design with components of these kinds from the source towards the load, default
+// values, numbered as the strip numbers them.
+Design WithParts(std::initializer_list<ComponentKind> kinds);
+
 // A new test design with a line of the kind in slot 0, lengthDegrees long at 1 MHz (the design's
 // unit), Zo 50 ohm.
 Design WithLine(ComponentKind kind, double lengthDegrees, double attenuationDb = 0.0);
+
+// A Touchstone load of two points (1 and 2 MHz, resistance ohms with 0 and 5 ohms of reactance), as
+// if imported from path.
+std::shared_ptr<const TouchstoneLoad> TwoPointTouchstoneLoad(const std::string& path = "/load.s1p",
+                                                             double resistance = 50);
 
 }  // namespace kestrand::testing

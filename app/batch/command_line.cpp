@@ -52,6 +52,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.mode = CommandLine::Mode::Help;
       return line;
     }
+    if (argument == "--version") {
+      line.mode = CommandLine::Mode::Version;
+      return line;
+    }
     if (argument == "--export-table" || argument == "--export-chart" || argument == "--export-plot" ||
         argument == "--export-touchstone") {
       if (line.mode != CommandLine::Mode::Windows) return Invalid("only one export at a time");
@@ -124,7 +128,13 @@ std::string UsageText() {
          "      instead of the design's own\n"
          "  kestrand --help\n"
          "      show this text\n"
+         "  kestrand --version\n"
+         "      show the program's version\n"
          "A design name without a dot is read with .KD$ appended.\n";
 }
+
+std::string ProgramVersion() { return KESTRAND_VERSION; }
+
+std::string VersionText() { return "kestrand " + ProgramVersion() + "\n"; }
 
 }  // namespace kestrand

@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Help:
       std::cout << kestrand::UsageText();
       return 0;
+    case CommandLine::Mode::Version:
+      std::cout << kestrand::VersionText();
+      return 0;
     case CommandLine::Mode::Invalid:
       std::cerr << "kestrand: " << line.error << "\n" << kestrand::UsageText();
       return 2;

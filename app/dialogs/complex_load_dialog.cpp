@@ -22,6 +22,7 @@
 #include "app/shell/messages.h"
 #include "chart/measured_load_display.h"
 #include "design/c_format.h"
+#include "design/design_snapshot.h"
 #include "files/impedance_file.h"
 #include "files/touchstone_settings.h"
 
@@ -38,10 +39,8 @@ constexpr char kTouchstoneFilter[] = "Touchstone (*.s1p *.z1p *.y1p *.ts)";
 // old one.
 constexpr char kShownBits[] = "kestrandShownBits";
 
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
 void ShowExact(QLineEdit* field, double value) {
-  field->setText(ExactNumberText(value));
+  field->setText(ComplexLoadFieldText(value));
   field->setCursorPosition(0);
   field->setProperty(kShownBits, QVariant::fromValue(std::bit_cast<qulonglong>(value)));
   field->setModified(false);
@@ -56,12 +55,12 @@ std::optional<double> ReadField(const QLineEdit* field) {
 }
 
 FileDialogRequest ImpedanceFileRequest(QWidget* owner, FileDialogMode mode, const char* caption) {
-  return {owner, mode, QLatin1String(caption), QLatin1String(kImpedanceFilter), QLatin1String(kImpedanceSuffix)};
+  return {owner, mode, QLatin1String(caption), QLatin1String(kImpedanceFilter), QLatin1String(kImpedanceSuffix), {}};
 }
 
 }  // namespace
 
-QString ExactNumberText(double value) {
+QString ComplexLoadFieldText(double value) {
   std::string text;
   for (int digits = 7; digits <= 17; ++digits) {
     text = CFormat("%.*g", digits, value);
@@ -158,7 +157,7 @@ void ComplexLoadDialog::Confirm() {
 void ComplexLoadDialog::ImportTouchstone() {
   if (!dialog_) return;
   const QString path = ChooseFile({dialog_, FileDialogMode::Open, QStringLiteral("Import Touchstone File"),
-                                   QLatin1String(kTouchstoneFilter), QString()});
+                                   QLatin1String(kTouchstoneFilter), QString(), {}});
   if (path.isEmpty() || !dialog_) return;
   std::shared_ptr<const TouchstoneLoad> load;
   std::vector<std::string> warnings;

@@ -20,7 +20,7 @@ class MainWindow;
 
 // The text a complex-load field shows for value: seven significant digits when they give the
 // value back, else as many more as it takes (up to 17), so that the field holds it to the bit.
-QString ExactNumberText(double value);
+QString ComplexLoadFieldText(double value);
 
 class ComplexLoadDialog {
  public:

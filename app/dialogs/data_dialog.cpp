@@ -122,7 +122,7 @@ void DataDialog::Close() {
 void DataDialog::SaveTable() {
   if (!dialog_) return;
   const QString path = ChooseFile({dialog_, FileDialogMode::Save, QStringLiteral("Save Table Data"),
-                                   QStringLiteral("Text Files (*.TXT)"), QStringLiteral("TXT")});
+                                   QStringLiteral("Text Files (*.TXT)"), QStringLiteral("TXT"), {}});
   if (path.isEmpty()) return;
   const FileResult result = WriteTableExport(TableExportText(design_, sweep_), QFile::encodeName(path).toStdString());
   if (!result.ok) ShowMessage(dialog_, result.message, result.caption, QMessageBox::Warning);

@@ -32,6 +32,7 @@ QString AskWithQFileDialog(const FileDialogRequest& request) {
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(request.defaultSuffix);
+  if (!request.proposed.isEmpty()) dialog.selectFile(request.proposed);
   if (ExecUnlessEnding(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString path = dialog.selectedFiles().first();
   LastDirectory() = QFileInfo(path).absolutePath();

@@ -16,6 +16,7 @@ struct FileDialogRequest {
   QString caption;
   QString filter;         // "Impedance Files (*.IMP)"
   QString defaultSuffix;  // added to a name typed without a suffix
+  QString proposed;       // a path whose folder and name the dialog starts with; empty for none
 };
 
 // Returns the path the user chose, empty when the dialog was cancelled.

@@ -13,7 +13,7 @@ namespace kestrand {
 void ExportTouchstoneFile(QWidget* owner, const Design& design, const SweepResult& sweep,
                           const std::string& designPath) {
   const QString chosen = ChooseFile({owner, FileDialogMode::Save, QStringLiteral("Export Touchstone File"),
-                                     QStringLiteral("Touchstone (*.s1p *.s2p)"), QStringLiteral("s1p")});
+                                     QStringLiteral("Touchstone (*.s1p *.s2p)"), QStringLiteral("s1p"), {}});
   if (chosen.isEmpty()) return;
   const std::string path = QFile::encodeName(chosen).toStdString();
   if (!IsTouchstoneExportName(path)) {

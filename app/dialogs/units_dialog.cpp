@@ -10,19 +10,27 @@
 #include "app/main_window/main_window.h"
 #include "app/main_window/value_area.h"
 #include "app/main_window/value_field.h"
+#include "design/units.h"
 #include "schematic/editing.h"
 #include "schematic/value_texts.h"
 
 namespace kestrand {
 namespace {
 
-constexpr int kUnitsPerFamily = 3;
+// The buttons of the unit indices 0, 1, 2 (and 3) of each family, with its last index.
+struct FamilyButtons {
+  std::array<const char*, kLastFrequencyUnit + 1> names;
+  int lastUnit;
+};
 
-// The buttons of the unit indices 0, 1, 2 of each family.
-constexpr const char* kRadioButtons[3][kUnitsPerFamily] = {
-    {"HERTZ_RADIO_BUTTON", "KILO_HERTZ_RADIO_BUTTON", "MEGA_HERTZ_RADIO_BUTTON"},
-    {"MICRO_FARADS_RADIO_BUTTON", "NANO_FARADS_RADIO_BUTTON", "PICO_FARADS_RADIO_BUTTON"},
-    {"MILLI_HENRIES_RADIO_BUTTON", "MICRO_HENRIES_RADIO_BUTTON", "NANO_HENRIES_RADIO_BUTTON"},
+constexpr FamilyButtons kRadioButtons[3] = {
+    {{"HERTZ_RADIO_BUTTON", "KILO_HERTZ_RADIO_BUTTON", "MEGA_HERTZ_RADIO_BUTTON",
+      "GIGA_HERTZ_RADIO_BUTTON"},
+     kLastFrequencyUnit},
+    {{"MICRO_FARADS_RADIO_BUTTON", "NANO_FARADS_RADIO_BUTTON", "PICO_FARADS_RADIO_BUTTON"},
+     kLastCapacitanceUnit},
+    {{"MILLI_HENRIES_RADIO_BUTTON", "MICRO_HENRIES_RADIO_BUTTON", "NANO_HENRIES_RADIO_BUTTON"},
+     kLastInductanceUnit},
 };
 
 }  // namespace
@@ -35,8 +43,9 @@ void UnitsDialog::Open() {
   QWidget* focus = nullptr;
   for (std::size_t family = 0; family < pending_.size(); ++family) {
     const int unit = pending_[family];
-    if (unit < 0 || unit >= kUnitsPerFamily) continue;
-    auto* button = dialog->findChild<QAbstractButton*>(QLatin1String(kRadioButtons[family][unit]));
+    if (unit < 0 || unit > kRadioButtons[family].lastUnit) continue;
+    auto* button = dialog->findChild<QAbstractButton*>(
+        QLatin1String(kRadioButtons[family].names[static_cast<std::size_t>(unit)]));
     if (!button) continue;
     button->setChecked(true);
     if (!focus) focus = button;
@@ -47,7 +56,8 @@ void UnitsDialog::Open() {
 void UnitsDialog::SetPending(UnitFamily family, QObject* radio) {
   bool isNumber = false;
   const int unit = radio->property(kButtonValueProperty).toInt(&isNumber);
-  if (isNumber && unit >= 0 && unit < kUnitsPerFamily) pending_[static_cast<std::size_t>(family)] = unit;
+  const auto row = static_cast<std::size_t>(family);
+  if (isNumber && unit >= 0 && unit <= kRadioButtons[row].lastUnit) pending_[row] = unit;
 }
 
 void UnitsDialog::Confirm() {

@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 #include <cmath>
 
+#include "app/shell/chart_label_painting.h"
 #include "app/shell/chart_painting.h"
 #include "chart/chart_point.h"
 #include "chart/tuning.h"
@@ -40,6 +41,7 @@ void ChartWindow::Recompute() {
 void ChartWindow::Evaluate() {
   RunSweep(design_, sweep_);
   MapPathPoints(sweep_, frame_, points_);
+  designPoint_ = EvaluateDesignPoint(design_);
   emit SweepEvaluated();
 }
 
@@ -52,7 +54,8 @@ void ChartWindow::UpdateGeometry() {
   const QSize size = DevicePixels();
   // The window's own region, corners inclusive, in device pixels.
   const ChartRegion region{0, 0, SaturateToPixel(size.width() - 1.0), SaturateToPixel(size.height() - 1.0)};
-  if (UpdateChartGeometry(frame_, region, rememberedCenter_)) gridRedrawPending_ = true;
+  if (UpdateChartGeometry(fitted_, region, rememberedCenter_)) gridRedrawPending_ = true;
+  ApplyView();
 }
 
 ChartPoint ChartWindow::ToChartPosition(QPointF position) const {
@@ -80,26 +83,28 @@ void ChartWindow::paintEvent(QPaintEvent*) {
       // No memory for the picture: draw it on the window this time and try again next paint.
       painter.save();
       painter.scale(1.0 / ratio, 1.0 / ratio);
-      PaintStaticChart(painter, size, frame_, design_, background);
+      PaintStaticChart(painter, size, frame_, design_, background, ratio);
       painter.restore();
       drawnInPlace = true;
     } else {
       QPainter picture(&staticPicture_);
-      PaintStaticChart(picture, size, frame_, design_, background);
+      PaintStaticChart(picture, size, frame_, design_, background, ratio);
       picture.end();
       staticPicture_.setDevicePixelRatio(ratio);
     }
   }
+  const QFont labelFont = ChartLabelFont(font(), ratio);
   if (drawnInPlace) {
     painter.scale(1.0 / ratio, 1.0 / ratio);
-    PaintPaths(painter, design_, sweep_, points_, frame_, hover_);
+    PaintLabelledPaths(painter, size, labelFont, design_, sweep_, points_, frame_, hover_, designPoint_, ratio);
   } else {
     // The paths go onto a copy of the saved picture, pixel by pixel, and the copy onto the window.
     if (framePicture_.size() != staticPicture_.size() || framePicture_.format() != staticPicture_.format())
       framePicture_ = QImage(staticPicture_.size(), staticPicture_.format());
     std::memcpy(framePicture_.bits(), staticPicture_.constBits(),
                 static_cast<std::size_t>(staticPicture_.sizeInBytes()));
-    PaintPathsOnImage(framePicture_, design_, sweep_, points_, frame_, hover_);
+    PaintLabelledPathsOnImage(framePicture_, staticPicture_, labelFont, design_, sweep_, points_, frame_,
+                              hover_, designPoint_, ratio);
     framePicture_.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(0, 0), framePicture_);
   }
@@ -185,9 +190,10 @@ void ChartWindow::Hover(ChartPoint at, bool everyText) {
 void ChartWindow::DragStep(ChartPoint at) {
   const Impedance target = CursorImpedance(at.x, at.y, frame_, design_.sourceImpedance);
   if (target != lastFailedTarget_) {
-    if (!TuneToTarget(design_, sweep_, target, hover_.point, FocusedField())) {
+    if (!TuneToTarget(design_, sweep_, target, hover_.point, FocusedField(), nullptr, view_.zoom)) {
       lastFailedTarget_ = target;
       dragging_ = false;
+      emit DragEnded();
       return;
     }
     Recompute();
@@ -199,6 +205,7 @@ void ChartWindow::DragStep(ChartPoint at) {
 void ChartWindow::mouseMoveEvent(QMouseEvent* event) {
   const ChartPoint at = ToChartPosition(event->position());
   cursor_ = at;
+  if (PanWithMouse(event)) return;
   if (!PathReady()) {
     QWidget::mouseMoveEvent(event);
     return;
@@ -211,11 +218,13 @@ void ChartWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ChartWindow::mousePressEvent(QMouseEvent* event) {
+  if (PanWithMouse(event)) return;
   if (event->button() == Qt::LeftButton && PathReady() && !markedFromOutside_ && hover_.slot != -1 &&
       hover_.point != -1) {
     // The main window selects the slot before the first drag move arrives.
     emit PathPointPressed(hover_.slot);
     dragging_ = true;
+    emit DragStarted();
     return;
   }
   QWidget::mousePressEvent(event);
@@ -245,9 +254,11 @@ void ChartWindow::leaveEvent(QEvent* event) {
 }
 
 void ChartWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (PanWithMouse(event)) return;
   if (event->button() == Qt::LeftButton && dragging_) {
     dragging_ = false;
     emit DragFinished(FocusedField());
+    emit DragEnded();
     return;
   }
   QWidget::mouseReleaseEvent(event);

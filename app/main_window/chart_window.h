@@ -8,7 +8,9 @@
 
 #include "chart/path_points.h"
 #include "chart/readouts.h"
+#include "chart/zoom.h"
 #include "design/design.h"
+#include "design/design_point.h"
 #include "design/evaluation.h"
 
 namespace kestrand {
@@ -35,10 +37,23 @@ class ChartWindow : public QWidget {
   // takes away a mark made this way. Nothing happens during a drag or before the paths exist.
   void MarkSweepPoint(int k);
 
+  // Zoom and pan: the view of the chart, which the frame follows (chart_window_view.cpp). factor
+  // above 1 zooms in; around is the window position that stays in place (the middle without one).
+  void ZoomBy(double factor, std::optional<ChartPoint> around = std::nullopt);
+  // Moves the view by dx, dy device pixels, the chart the other way under it.
+  void PanView(double dx, double dy);
+  void ResetZoom();
+  const ChartView& view() const { return view_; }
+  // The frame of the chart that fits the window, before zoom.
+  const ChartFrame& fittedFrame() const { return fitted_; }
+
+  // The frame the chart is drawn and hit-tested in: the fitted frame zoomed.
   const ChartFrame& frame() const { return frame_; }
   HoverState hover() const { return hover_; }
   // Where the path points of the last sweep lie, in the chart's device pixels.
   const PathPoints& pathPoints() const { return points_; }
+  // The network at the design frequency, as the last sweep left the design; its mark is drawn.
+  const DesignPoint& designPoint() const { return designPoint_; }
   bool dragging() const { return dragging_; }
   int sweepsRun() const { return sweepsRun_; }           // paints that ran the sweep
   int staticPicturesDrawn() const { return staticDrawn_; }  // paints that redrew disc and grids
@@ -54,6 +69,10 @@ class ChartWindow : public QWidget {
   void DragFinished(int focusedField);
   // A sweep ran (for a paint or a recompute): the sweep result holds the network as it is now.
   void SweepEvaluated();
+  // A drag began (after PathPointPressed) and ended, by the release or because it could not tune:
+  // what the drag changed lies between the two.
+  void DragStarted();
+  void DragEnded();
   // The cursor moved onto a path point of another sweep point, or off every path point (-1).
   void HoveredPointChanged(int point);
 
@@ -63,6 +82,7 @@ class ChartWindow : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
@@ -71,6 +91,12 @@ class ChartWindow : public QWidget {
   QSize DevicePixels() const;
   // Recomputes the frame for the current size; a change asks for a new static picture.
   void UpdateGeometry();
+  // The frame of the view within its bounds; a moved frame asks for a new static picture.
+  void ApplyView();
+  // Takes view and lets the points, the picture and the readouts follow.
+  void SetView(ChartView view);
+  // Middle-button panning: true when the event was one of it.
+  bool PanWithMouse(QMouseEvent* event);
   // A mouse position in the chart's device-pixel coordinates.
   ChartPoint ToChartPosition(QPointF position) const;
   // Runs the sweep and maps its points onto the chart.
@@ -89,8 +115,12 @@ class ChartWindow : public QWidget {
   Design& design_;
   SweepResult& sweep_;
   PathPoints points_;
-  ChartFrame frame_;
+  DesignPoint designPoint_;
+  ChartFrame fitted_;  // the chart that fits the window
+  ChartView view_;
+  ChartFrame frame_;   // fitted_ zoomed by view_
   ChartPoint rememberedCenter_;
+  std::optional<QPointF> panFrom_;  // where the middle button last was while it pans
   HoverState hover_;
   bool gridRedrawPending_ = true;
   bool dragging_ = false;

@@ -1,5 +1,5 @@
 // app/main_window/component_window.h: one window of the schematic strip: paints its slot's component symbol
-// and reports left clicks on slots that belong to the network.
+// and values, and reports left clicks on slots that belong to the network.
 #pragma once
 #include <QWidget>
 #include <array>
@@ -13,8 +13,10 @@ class ComponentWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // cellWidth is the strip's character-cell width (the input arrow of slot 0 takes two cells).
-  ComponentWindow(const Design& design, int slot, int cellWidth, QWidget* parent = nullptr);
+  // cellWidth and cellHeight are the strip's character cell (the input arrow of slot 0 takes two
+  // cells, the symbol three cells' height); the component's values go below the symbol while the
+  // design shows them.
+  ComponentWindow(const Design& design, int slot, int cellWidth, int cellHeight, QWidget* parent = nullptr);
 
   int slot() const { return slot_; }
   // Called with the slot on a left press, only while the slot is not above lastSlot.
@@ -28,11 +30,16 @@ class ComponentWindow : public QWidget {
   const Design& design_;
   int slot_;
   int cellWidth_;
+  int cellHeight_;
   std::function<void(int)> pressed_;
 };
 
 // Creates the ten strip windows inside strip, placed from the strip font's cell size, and sizes
 // the strip to hold them.
 std::array<ComponentWindow*, kSlotCount> CreateStripWindows(const Design& design, QWidget* strip);
+
+// Sizes the strip and its windows for the design's choice of values under the symbols: three cells
+// high, and the value band below when the values show.
+void LayOutStrip(const Design& design, QWidget* strip, const std::array<ComponentWindow*, kSlotCount>& windows);
 
 }  // namespace kestrand

@@ -16,6 +16,7 @@
 
 #include "app/dialogs/help_window.h"
 #include "app/main_window/chart_window.h"
+#include "app/main_window/design_history.h"
 #include "app/main_window/plot_view.h"
 #include "app/main_window/value_field.h"
 #include "app/printing/plot_printing.h"
@@ -65,8 +66,8 @@ QString LimitProblem(LimitKind kind) {
 }  // namespace
 
 FrequencyPlotPanel::FrequencyPlotPanel(QMainWindow& main, Design& design, const SweepResult& sweep,
-                                       ChartWindow& chart)
-    : QObject(&main), main_(main), design_(design), sweep_(sweep), chart_(chart) {
+                                       ChartWindow& chart, DesignHistory* history)
+    : QObject(&main), main_(main), design_(design), sweep_(sweep), chart_(chart), history_(history) {
   setObjectName(QStringLiteral("FREQUENCY_PLOT_PANEL"));
 }
 
@@ -203,8 +204,15 @@ void FrequencyPlotPanel::BandDragged(double fromX, double toX) {
   const std::optional<TargetBand> band =
       BandBetween(rounded(fromX * HertzPerUnit()), rounded(toX * HertzPerUnit()));
   if (!band) return;
-  design_.targetBand = band;
-  Follow();
+  const auto apply = [&] {
+    design_.targetBand = band;
+    Follow();
+  };
+  if (history_) {
+    history_->Record(ChangeVerb::Drag, apply);
+  } else {
+    apply();
+  }
 }
 
 void FrequencyPlotPanel::SetPlotBand(QObject* control, UserCode code) {

@@ -20,6 +20,7 @@ class QMainWindow;
 namespace kestrand {
 
 class ChartWindow;
+class DesignHistory;
 class FrequencyPlotChart;
 class PlotView;
 
@@ -27,7 +28,10 @@ class FrequencyPlotPanel : public QObject {
   Q_OBJECT
 
  public:
-  FrequencyPlotPanel(QMainWindow& main, Design& design, const SweepResult& sweep, ChartWindow& chart);
+  // A band dragged on the plot is one step of history, when there is one; the band and the limit
+  // typed in the fields are steps as user functions are (DesignHistory::Recorded).
+  FrequencyPlotPanel(QMainWindow& main, Design& design, const SweepResult& sweep, ChartWindow& chart,
+                     DesignHistory* history = nullptr);
 
   // Loads FREQUENCY_PLOT into a dock along the bottom of main and links it with the chart; the
   // windows' saved state then says where the dock is and whether it shows (hidden the first
@@ -75,6 +79,7 @@ class FrequencyPlotPanel : public QObject {
   Design& design_;
   const SweepResult& sweep_;
   ChartWindow& chart_;
+  DesignHistory* history_;
   QDockWidget* dock_ = nullptr;  // main's child, as this is
   PlotView* view_ = nullptr;
   QComboBox* quantity_ = nullptr;

@@ -1,6 +1,7 @@
 // app/main_window/kind_icons.cpp: kind button pictures through PainterCanvas.
 #include "app/main_window/kind_icons.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -26,14 +27,23 @@ class WithoutOrdinals final : public Canvas {
   // The button's own background shows through.
   void FillRectangle(int, int, int, int, Rgb) override {}
   void Text(int x, int y, std::string_view text, Color color) override {
-    const bool ordinal = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!ordinal) inner_.Text(x, y, text, color);
+    if (!IsOrdinal(text)) inner_.Text(x, y, text, color);
+  }
+  void SizedText(int x, int y, std::string_view text, Color color, int pixelSize) override {
+    if (!IsOrdinal(text)) inner_.SizedText(x, y, text, color, pixelSize);
+  }
+  TextExtent MeasureText(std::string_view text, int pixelSize) const override {
+    return inner_.MeasureText(text, pixelSize);
   }
 
  protected:
   void ApplyPen(Pen pen) override { inner_.SetPen(pen); }
 
  private:
+  static bool IsOrdinal(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  }
+
   Canvas& inner_;
 };
 
@@ -55,7 +65,7 @@ QIcon KindIcon(ComponentKind kind, QSize size, const QWidget& widget) {
     component.slot = 1;  // no input arrow
     const int cellWidth = std::max(1, pixmap.width() / 7);
     DrawComponentSymbol(canvas, component, -1, LocalSymbolBox(pixmap.width(), pixmap.height()),
-                        cellWidth, Rgb{});
+                        cellWidth, Rgb{}, QFontInfo(font).pixelSize());
   }
   pixmap.setDevicePixelRatio(ratio);
   return QIcon(pixmap);

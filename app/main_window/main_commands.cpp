@@ -1,10 +1,13 @@
 // app/main_window/main_commands.cpp: the user functions of the main window, bound by name to its controls.
 #include <QAction>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <cmath>
 
 #include "app/main_window/chart_window.h"
+#include "app/main_window/chart_view_commands.h"
+#include "app/main_window/design_history.h"
+#include "app/main_window/design_file_commands.h"
+#include "app/main_window/design_point_panel.h"
 #include "app/main_window/frequency_plot_panel.h"
 #include "app/dialogs/dialog_commands.h"
 #include "app/main_window/main_window.h"
@@ -19,9 +22,6 @@
 
 namespace kestrand {
 namespace {
-
-constexpr char kSettingsFilter[] = "Kestrand Settings (*.KD$)";
-constexpr char kSettingsSuffix[] = "KD$";
 
 bool CheckedState(QObject* control) {
   auto* action = qobject_cast<QAction*>(control);
@@ -61,9 +61,27 @@ UserFunctions MainWindow::MakeUserFunctions() {
   f["CloseAboutBox"] = [this](QObject* c, UserCode code) { CloseAboutBox(c, code); };
   f["OpenAFile"] = [this](QObject*, UserCode code) { OpenAFile(code); };
   f["SaveFileAs"] = [this](QObject*, UserCode code) { SaveFileAs(code); };
+  files_->AddFunctions(f);
+  f["ToggleStripValues"] = [this](QObject* c, UserCode code) {
+    if (!Selected(code)) return;
+    design_.showStripValues = CheckedState(c);
+    ShowStripValues();
+  };
+  f["ToggleSmoothChart"] = [this](QObject* c, UserCode code) {
+    if (!Selected(code)) return;
+    design_.smoothChart = CheckedState(c);
+    RequestFullRedraw();
+  };
+  f["SetDesignFrequency"] = [this](QObject* c, UserCode code) {
+    if (auto* field = qobject_cast<QLineEdit*>(c)) designPoint_->SetDesignFrequency(field, code);
+  };
   AddDialogFunctions(f, *this, design_, sweep_);
   AddPrintCommands(f, this, design_, sweep_);
   plot_->AddFunctions(f);
+  AddChartViewCommands(f, *chart_, design_);
+  // Every function from here on is undoable where it changes the design.
+  f = history_->Recorded(f);
+  AddHistoryCommands(f, *history_);
   return f;
 }
 
@@ -72,7 +90,7 @@ void MainWindow::ChangeCompType(QObject* control, UserCode code) {
   bool isNumber = false;
   const int value = control->property(kButtonValueProperty).toInt(&isNumber);
   if (!isNumber || value < 0 || value > static_cast<int>(ComponentKind::ShuntSeriesLC)) {
-    Refuse();
+    Refuse(Refusal::NotAKind);
     return;
   }
   Apply(kestrand::ChangeCompType(design_, static_cast<ComponentKind>(value), hooks_));
@@ -84,18 +102,16 @@ void MainWindow::DeletePart(UserCode code) {
 
 void MainWindow::ClearSchematic(UserCode code) {
   if (!Selected(code)) return;
-  if (!AskYesNo(this,
+  // Unsaved changes to a named file are asked about first; whoever answered that has confirmed.
+  const SetAside setAside = files_->AskToSetAside(QStringLiteral("clearing the schematic"));
+  if (setAside == SetAside::Kept) return;
+  if (setAside == SetAside::Unchanged &&
+      !AskYesNo(this,
                 QStringLiteral("This will erase the schematic and complex\nload table.  Are you sure?"),
                 QStringLiteral("WARNING"))) {
     return;
   }
-  // The empty design travels inside the program; the reader takes it from a file.
-  QTemporaryDir directory;
-  const QString path = directory.isValid() ? directory.filePath(QStringLiteral("NEW.KD$"))
-                                           : QStringLiteral("NEW.KD$");
-  if (directory.isValid()) QFile::copy(QStringLiteral(":/NEW.KD$"), path);
-  ReadSettingsFile(path.toStdString(), false);
-  designPath_.clear();
+  if (ReadCarriedDesign(QStringLiteral(":/NEW.KD$"))) files_->Adopt({});
   values_->UpdateHelpPromptForFocus();
   update();
 }
@@ -104,14 +120,25 @@ void MainWindow::ToggleInsertMode(UserCode code) {
   if (!Selected(code)) return;
   design_.insertMode = Flag(design_.insertMode == 0);
   fields_.insertMode->setChecked(design_.insertMode != 0);
+  ShowEditMode();
 }
 
 void MainWindow::IncreaseTunePercent(UserCode code) {
-  if (Selected(code) && kestrand::IncreaseTunePercent(design_.tunePercent)) ShowTunePrompt();
+  if (!Selected(code)) return;
+  if (kestrand::IncreaseTunePercent(design_.tunePercent)) {
+    ShowTunePrompt();
+  } else {
+    ShowRefusal(Refusal::TuneStepLargest);
+  }
 }
 
 void MainWindow::DecreaseTunePercent(UserCode code) {
-  if (Selected(code) && kestrand::DecreaseTunePercent(design_.tunePercent)) ShowTunePrompt();
+  if (!Selected(code)) return;
+  if (kestrand::DecreaseTunePercent(design_.tunePercent)) {
+    ShowTunePrompt();
+  } else {
+    ShowRefusal(Refusal::TuneStepSmallest);
+  }
 }
 
 void MainWindow::TerminationOK(QObject* control, UserCode code) {
@@ -191,22 +218,11 @@ void MainWindow::CloseAboutBox(QObject* control, UserCode code) {
 }
 
 void MainWindow::OpenAFile(UserCode code) {
-  if (!Selected(code)) return;
-  const QString path = ChooseFile({this, FileDialogMode::Open, QStringLiteral("Open Settings File"),
-                                   QLatin1String(kSettingsFilter), QLatin1String(kSettingsSuffix)});
-  if (path.isEmpty()) return;
-  ReadSettingsFile(path.toStdString(), false);
-  update();
+  if (Selected(code)) files_->OpenChosen();
 }
 
 void MainWindow::SaveFileAs(UserCode code) {
-  if (!Selected(code)) return;
-  const QString path = ChooseFile({this, FileDialogMode::Save, QStringLiteral("Save Settings File"),
-                                   QLatin1String(kSettingsFilter), QLatin1String(kSettingsSuffix)});
-  if (path.isEmpty()) return;
-  const FileResult result = WriteSettings(design_, path.toStdString(), false);
-  if (!result.ok) ShowMessage(this, result.message, result.caption, QMessageBox::Warning);
-  if (result.ok) designPath_ = path.toStdString();
+  if (Selected(code)) files_->SaveAs();
 }
 
 }  // namespace kestrand

@@ -20,11 +20,13 @@ MainFields FindMainFields(QWidget* window) {
   m.hiFreq = field("HI_FREQ");
   m.numPoints = field("NUM_POINTS");
   m.real = {field("REAL_1"), field("REAL_2"), field("REAL_3"), field("REAL_4")};
+  m.designFreq = field("DESIGN_FREQ");
   m.prompt = {label("PROMPT_1"), label("PROMPT_2"), label("PROMPT_3"), label("PROMPT_4")};
   m.lowerPrompt = label("LOWER_PROMPT");
   m.upperPrompt = label("UPPER_PROMPT");
   m.tunePrompt = label("TUNE_PROMPT");
   m.helpPrompt = label("HELP_PROMPT");
+  m.modePrompt = label("MODE_PROMPT");
   m.z = label("Z");
   m.y = label("Y");
   m.s = label("S");

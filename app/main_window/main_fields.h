@@ -18,11 +18,13 @@ struct MainFields {
   QLineEdit* hiFreq = nullptr;
   QLineEdit* numPoints = nullptr;
   std::array<QLineEdit*, 4> real{};   // REAL_1..REAL_4
+  QLineEdit* designFreq = nullptr;    // the design point's frequency
   std::array<QLabel*, 4> prompt{};    // PROMPT_1..PROMPT_4
   QLabel* lowerPrompt = nullptr;
   QLabel* upperPrompt = nullptr;
   QLabel* tunePrompt = nullptr;
   QLabel* helpPrompt = nullptr;
+  QLabel* modePrompt = nullptr;  // what a kind button does now
   QLabel* z = nullptr;
   QLabel* y = nullptr;
   QLabel* s = nullptr;

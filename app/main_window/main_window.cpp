@@ -11,22 +11,33 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QFile>
+#include <QFileInfo>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
 #include "app/main_window/chart_window.h"
+#include "app/main_window/chart_view_commands.h"
 #include "app/main_window/component_window.h"
+#include "app/main_window/design_history.h"
+#include "app/main_window/design_file_commands.h"
+#include "app/main_window/design_point_panel.h"
 #include "app/main_window/frequency_plot_panel.h"
+#include "app/main_window/kind_commands.h"
 #include "app/main_window/kind_icons.h"
+#include "app/main_window/readout_fields.h"
 #include "app/shell/messages.h"
 #include "app/shell/window_placement.h"
 #include "app/main_window/value_area.h"
 #include "app/main_window/value_field.h"
 #include "chart/measured_load_display.h"
+#include "design/units.h"
 #include "files/settings_file.h"
+#include "schematic/strip_values.h"
 #include "schematic/value_texts.h"
 
 namespace kestrand {
@@ -36,19 +47,9 @@ const QEvent::Type kRecomputeRequest = static_cast<QEvent::Type>(kRecomputeReque
 
 constexpr int kMinimumWidth = 640;       // pixels
 constexpr int kMinimumHeightCells = 22;  // character-cell heights
-constexpr char kReadoutTip[] = "kestrandReadoutTip";  // the tip the definition gives a readout
 constexpr int kFramingWait = 3000;  // milliseconds in which a window manager frames a new window
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-
-// A readout keeps its width: a text wider than it (an impedance of millions of ohms) ends in an
-// ellipsis and shows in full as the field's tip.
-void ShowReadout(QLabel* field, const std::string& text) {
-  const QString full = ToQString(text);
-  const QString shown = field->fontMetrics().elidedText(full, Qt::ElideRight, field->contentsRect().width());
-  field->setText(shown);
-  field->setToolTip(shown == full ? field->property(kReadoutTip).toString() : full);
-}
 
 }  // namespace
 
@@ -66,6 +67,7 @@ QString MainWindow::Assemble() {
   fields_ = FindMainFields(this);
   fields_.loadNote->hide();  // shown while a Touchstone load is in force
   values_ = std::make_unique<ValueArea>(design_, this, fields_, [this] { PostRecomputeRequest(); });
+  history_ = new DesignHistory(design_, this);
 
   hooks_.storeValueFields = [this](Design&) { values_->StoreValueFields(); };
   hooks_.selectionChanged = [this](Design& design, int oldSlot) {
@@ -73,16 +75,19 @@ QString MainWindow::Assemble() {
     strip_[static_cast<std::size_t>(design.selectedSlot)]->update();
     values_->LoadValueFields();
     values_->UpdateHelpPromptForFocus();
+    ShowEditMode();
   };
   hooks_.stripChanged = [this] {
     for (int slot = kSlotCount - 1; slot >= 0; --slot) strip_[static_cast<std::size_t>(slot)]->update();
+    ShowEditMode();
   };
   hooks_.fillingValueFields = [this](bool filling) { values_->SetFilling(filling); };
   hooks_.loadValueFields = [this](Design&) { values_->LoadValueFields(); };
   hooks_.updateHelpPrompt = [this](Design&) { values_->UpdateHelpPromptForFocus(); };
 
   strip_ = CreateStripWindows(design_, fields_.strip);
-  for (ComponentWindow* window : strip_) window->SetPressHandler([this](int slot) { StripPressed(slot); });
+  for (ComponentWindow* window : strip_)
+    window->SetPressHandler([this](int slot) { history_->Record(ChangeVerb::Type, [&] { StripPressed(slot); }); });
 
   // The chart window takes the place that the definition keeps for it.
   chart_ = new ChartWindow(design_, sweep_, fields_.chartArea->parentWidget());
@@ -92,15 +97,8 @@ QString MainWindow::Assemble() {
   chartLayout_ = findChild<QBoxLayout*>(QStringLiteral("CHART_LAYOUT"));
   readoutPanel_ = findChild<QWidget*>(QStringLiteral("READOUT_PANEL"));
   chart_->SetFocusedValueField([this] { return values_->FocusedValueField(); });
-  // The readouts keep the width of their widest text, so that the chart beside them never moves
-  // under the cursor as the figures change.
-  for (QLabel* readout : {fields_.z, fields_.y, fields_.s, fields_.g, fields_.v, fields_.f}) {
-    const QFontMetrics metrics = readout->fontMetrics();
-    const QString widest = QString::fromLatin1(kWidestReadoutText.data(), static_cast<qsizetype>(kWidestReadoutText.size()));
-    readout->setFixedWidth(metrics.horizontalAdvance(widest) + metrics.averageCharWidth() +
-                           2 * (readout->frameWidth() + readout->margin()));
-    readout->setProperty(kReadoutTip, readout->toolTip());
-  }
+  for (QLabel* readout : {fields_.z, fields_.y, fields_.s, fields_.g, fields_.v, fields_.f})
+    FixReadoutWidth(readout);
   connect(chart_, &ChartWindow::ReadoutsChanged, this, [this](const ReadoutTexts& t) {
     ShowReadout(fields_.z, t.z);
     ShowReadout(fields_.y, t.y);
@@ -112,14 +110,18 @@ QString MainWindow::Assemble() {
     fields_.fPrompt->setText(ToQString(t.label));
     ShowReadout(fields_.f, t.value);
   });
+  designPoint_ = std::make_unique<DesignPointPanel>(design_, *this, *values_, [this] { PostRecomputeRequest(); });
   connect(chart_, &ChartWindow::SweepEvaluated, this, [this] {
+    designPoint_->Show(chart_->designPoint());
+    ShowStripValues();
     const QString note = ToQString(LoadNoteText(design_, sweep_));
     if (fields_.loadNote->text() != note) fields_.loadNote->setText(note);
     fields_.loadNote->setVisible(!note.isEmpty());
   });
   connect(chart_, &ChartWindow::PathPointPressed, this, [this](int slot) { PathPointPressed(slot); });
   connect(chart_, &ChartWindow::DragFinished, this, [this](int field) { DragFinished(field); });
-  plot_ = new FrequencyPlotPanel(*this, design_, sweep_, *chart_);
+  history_->FollowDrags(*chart_);
+  plot_ = new FrequencyPlotPanel(*this, design_, sweep_, *chart_, history_);
   if (QString error = plot_->Assemble(); !error.isEmpty()) return error;
 
   // The kind buttons show the strip's symbols, a little narrower than a slot in the window's font.
@@ -132,6 +134,7 @@ QString MainWindow::Assemble() {
     button->setIconSize(iconSize);
     if (auto* tool = qobject_cast<QToolButton*>(button)) tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
   }
+  DressKindMenuItems(*this);
 
   // Value fields are hidden in place, so that the area does not move under the user.
   for (QLineEdit* field : fields_.real) {
@@ -140,9 +143,21 @@ QString MainWindow::Assemble() {
     field->setSizePolicy(policy);
   }
 
+  files_ = new DesignFileCommands(*this, design_);
   functions_ = MakeUserFunctions();
   if (QString error = BindUserFunctions(this, QStringLiteral("MAIN_WIN"), functions_); !error.isEmpty())
     return error;
+  ConnectHistory();
+  AddChartViewKeys(this, *chart_);
+  files_->AttachRecentMenu();
+  // Every command may change the design, and every paint follows a change: the mark looks again.
+  for (QAction* action : findChildren<QAction*>())
+    connect(action, &QAction::triggered, files_, &DesignFileCommands::DesignMayHaveChanged);
+  // A drag looks once it ends, not at each of its steps.
+  connect(chart_, &ChartWindow::SweepEvaluated, files_, [this] {
+    if (!chart_->dragging()) files_->DesignMayHaveChanged();
+  });
+  connect(chart_, &ChartWindow::DragFinished, files_, &DesignFileCommands::DesignMayHaveChanged);
 
   fields_.increasePercent->setText(QStringLiteral("&Increase Tune Percent\tF7"));
   fields_.decreasePercent->setText(QStringLiteral("&Decrease Tune Percent\tF9"));
@@ -224,6 +239,10 @@ void MainWindow::ShowDesignValues() {
 
 void MainWindow::BringControlsInLine() {
   fields_.insertMode->setChecked(design_.insertMode != 0);
+  ShowEditMode();
+  if (auto* values = findChild<QAction*>(QStringLiteral("STRIP_VALUES"))) values->setChecked(design_.showStripValues);
+  if (auto* smooth = findChild<QAction*>(QStringLiteral("SMOOTH_LINES"))) smooth->setChecked(design_.smoothChart);
+  ShowStripValues();
   fields_.impedanceGrid->setChecked(design_.showImpedanceGrid != 0);
   fields_.admittanceGrid->setChecked(design_.showAdmittanceGrid != 0);
   fields_.showEndpoints->setChecked(design_.endpointsOnly != 0);
@@ -231,6 +250,7 @@ void MainWindow::BringControlsInLine() {
   fields_.useComplexLoad->setChecked(design_.useComplexLoad != 0);
   fields_.loadTerm->setEnabled(design_.useComplexLoad == 0);
   fields_.loadReact->setEnabled(design_.useComplexLoad == 0);
+  ShowChartViewChecks(this, design_);
   fields_.showLoadLocus->setChecked(design_.showLoadLocus != 0);
 }
 
@@ -249,7 +269,6 @@ bool MainWindow::ReadSettingsFile(const std::string& path, bool defaultFile) {
     ShowMessage(this, result.message, result.caption, QMessageBox::Warning);
     return false;
   }
-  designPath_ = SettingsFileName(path, defaultFile, true);
   ShowDesignValues();
   SelectComponent(design_, 0, hooks_);
   // Every slot may hold another component now, not only the two the selection repaints.
@@ -272,6 +291,17 @@ void MainWindow::StartNewDesign() {
   RequestFullRedraw();
 }
 
+std::string MainWindow::designPath() const { return files_ ? files_->file().path().toStdString() : std::string(); }
+
+bool MainWindow::ReadCarriedDesign(const QString& resource) {
+  // The reader takes a file; the design travels inside the program.
+  QTemporaryDir directory;
+  const QString path = directory.isValid() ? directory.filePath(QFileInfo(resource).fileName())
+                                           : QFileInfo(resource).fileName();
+  if (directory.isValid()) QFile::copy(resource, path);
+  return ReadSettingsFile(path.toStdString(), false);
+}
+
 void MainWindow::OpenAboutBox() {
   LoadedWindow loaded = LoadWindowDefinition(QStringLiteral("PROMPT_DIALOG"), this);
   if (!loaded.window) {
@@ -288,7 +318,11 @@ void MainWindow::OpenAboutBox() {
   box->setWindowModality(Qt::ApplicationModal);
   const QFontMetrics metrics = fontMetrics();
   const QSize wanted(50 * metrics.averageCharWidth(), 12 * metrics.height());
-  box->resize(wanted.expandedTo(box->minimumSizeHint()));
+  QSize size = wanted.expandedTo(box->minimumSizeHint());
+  // Its wrapped lines need the height they take at that width.
+  if (QLayout* layout = box->layout(); layout && layout->hasHeightForWidth())
+    size.setHeight(std::max(size.height(), layout->totalHeightForWidth(size.width())));
+  box->resize(size);
   QRect placed(QPoint(0, 0), box->size());
   placed.moveCenter(frameGeometry().center());
   box->move(placed.topLeft());
@@ -311,12 +345,19 @@ bool MainWindow::event(QEvent* event) {
     recomputePending_ = false;
     ++recomputesHandled_;
     chart_->Recompute();  // the table is fresh at once; the repaint follows
+    files_->DesignMayHaveChanged();
     return true;
   }
   return QMainWindow::event(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The next key or click after a refusal brings the help line of the focused field back; what it
+  // does may say something new.
+  if (refusalShown_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+    refusalShown_ = false;
+    fields_.helpPrompt->setText(QString::fromStdString(HelpText(design_, values_->HelpField(focusWidget()))));
+  }
   if (event->type() == QEvent::ShortcutOverride) {
     // The menu's Insert accelerator must not take the key from a field the user types in.
     auto* key = static_cast<QKeyEvent*>(event);
@@ -335,7 +376,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   auto* key = static_cast<QKeyEvent*>(event);
-  return HandleKey(key->key(), key->modifiers());
+  bool handled = false;
+  history_->Record(VerbForKey(key->key()), [&] { handled = HandleKey(key->key(), key->modifiers()); });
+  return handled;
 }
 
 bool MainWindow::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
@@ -366,6 +409,7 @@ void MainWindow::TuneFocusedField(bool up) {
       {fields_.loadReact, TunedField::LoadReact},   {fields_.loadTerm, TunedField::LoadTerm},
       {fields_.real[0], TunedField::Real1},         {fields_.real[1], TunedField::Real2},
       {fields_.real[2], TunedField::Real3},         {fields_.real[3], TunedField::Real4},
+      {fields_.designFreq, TunedField::DesignFreq},
   };
   QLineEdit* tuned = nullptr;
   for (const auto& [candidate, id] : order) {
@@ -375,11 +419,17 @@ void MainWindow::TuneFocusedField(bool up) {
       break;
     }
   }
-  if (!tuned) return;
+  if (!tuned) {
+    ShowRefusal(Refusal::NoTunedField);
+    return;
+  }
   const double pointsBefore = design_.pointCount;
   const TuneResult result = TuneFocusedValue(design_, field, up);
+  if (result.zeroValue) ShowRefusal(Refusal::ZeroValue);
   if (!result.changed) return;
-  ShowNumber(tuned, *result.value);
+  // The design frequency is held in hertz and shown in the design's unit.
+  ShowNumber(tuned, field == TunedField::DesignFreq ? *result.value / UnitScale(design_.frequencyUnit)
+                                                    : *result.value);
   if (result.pointLimitMessage) {
     ShowMessage(this, QStringLiteral("The maximum number of sample points is 50."), QStringLiteral("MESSAGE"));
     ShowNumber(fields_.numPoints, design_.pointCount);
@@ -391,7 +441,10 @@ void MainWindow::TuneFocusedField(bool up) {
 
 void MainWindow::SelectNeighbour(int step) {
   const int target = design_.selectedSlot + step;
-  if (target < 0 || target > design_.lastSlot) return;
+  if (target < 0 || target > design_.lastSlot) {
+    ShowRefusal(step < 0 ? Refusal::FirstSlot : Refusal::LastSlot);
+    return;
+  }
   values_->StoreValueFields();
   SelectComponent(design_, target, hooks_);
 }
@@ -418,16 +471,41 @@ void MainWindow::DragFinished(int focusedField) {
 
 void MainWindow::ShowTunePrompt() {
   fields_.tunePrompt->setText(ToQString(TunePromptText(design_.tunePercent)));
+  if (files_) files_->DesignMayHaveChanged();  // the tune step is saved with the design
 }
 
-void MainWindow::Refuse() {
+void MainWindow::Refuse(Refusal why) {
   ++beeps_;
   Beep();
+  ShowRefusal(why);
+}
+
+void MainWindow::ShowRefusal(Refusal why) {
+  fields_.helpPrompt->setText(QString::fromStdString(RefusalText(why)));
+  refusalShown_ = true;
+}
+
+void MainWindow::ShowEditMode() {
+  fields_.modePrompt->setText(QString::fromStdString(EditModeText(design_)));
+}
+
+void MainWindow::ShowStripValues() {
+  if (design_.showStripValues != stripValuesShown_) {
+    stripValuesShown_ = design_.showStripValues;
+    LayOutStrip(design_, fields_.strip, strip_);
+    stripValues_.clear();
+  }
+  if (!stripValuesShown_) return;
+  std::vector<std::vector<std::string>> values;
+  for (const Component& component : design_.components) values.push_back(StripValueTexts(design_, component));
+  if (values == stripValues_) return;
+  stripValues_ = std::move(values);
+  hooks_.stripChanged();
 }
 
 void MainWindow::Apply(const EditResult& result) {
   if (result.refused) {
-    Refuse();
+    Refuse(result.why);
     return;
   }
   switch (result.focus) {
@@ -468,6 +546,10 @@ void MainWindow::FitChartLayout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (files_ && !files_->MaySetAside(QStringLiteral("closing"))) {
+    event->ignore();
+    return;
+  }
   if (closeHandler_) {
     const auto handler = std::move(closeHandler_);
     closeHandler_ = nullptr;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/main_window/main_fields.h"
 #include "app/shell/ui_loader.h"
@@ -23,6 +24,9 @@ namespace kestrand {
 
 class ChartWindow;
 class ComponentWindow;
+class DesignHistory;
+class DesignFileCommands;
+class DesignPointPanel;
 class FrequencyPlotPanel;
 class ValueArea;
 
@@ -55,10 +59,12 @@ class MainWindow : public QMainWindow {
   // Reads a settings file and shows it; a failure shows the reader's message and returns false.
   // A read that succeeded with a message (a Touchstone load that has gone) shows it too.
   bool ReadSettingsFile(const std::string& path, bool defaultFile);
-  // The settings file the design was last read from or saved to; empty for a cleared schematic.
-  const std::string& designPath() const { return designPath_; }
+  // The settings file the design was last read from or saved to; empty for an untitled design.
+  std::string designPath() const;
   // The empty design, shown.
   void StartNewDesign();
+  // Reads a design the program carries in its resources (":/NEW.KD$", ":/sample.KD$") and shows it.
+  bool ReadCarriedDesign(const QString& resource);
 
   void OpenAboutBox();
   // Asks for a sweep and chart repaint after the events waiting now; requests made before it has
@@ -77,6 +83,9 @@ class MainWindow : public QMainWindow {
   FrequencyPlotPanel* plot() const { return plot_; }
   ComponentWindow* stripWindow(int slot) const { return strip_[static_cast<std::size_t>(slot)]; }
   ValueArea& valueArea() const { return *values_; }
+  DesignHistory& history() const { return *history_; }
+  // The design's file: its name in the title bar, its modified mark, Save and Open Recent.
+  DesignFileCommands& designFile() const { return *files_; }
   QWidget* aboutBox() const { return aboutBox_; }
   int beeps() const { return beeps_; }
   int recomputesHandled() const { return recomputesHandled_; }
@@ -90,7 +99,15 @@ class MainWindow : public QMainWindow {
 
  private:
   UserFunctions MakeUserFunctions();
-  void Refuse();
+  // A command that did nothing: the beep, and the help line says why until the next key or click.
+  void Refuse(Refusal why);
+  // The help line says why a key did nothing, without the beep.
+  void ShowRefusal(Refusal why);
+  // What a kind button does now, in MODE_PROMPT.
+  void ShowEditMode();
+  // The strip shows the values as the design has them: its height follows the option, and its
+  // windows repaint when a value they show has changed.
+  void ShowStripValues();
   // Beep, focus and recompute as an editing command asks.
   void Apply(const EditResult& result);
   bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
@@ -100,6 +117,10 @@ class MainWindow : public QMainWindow {
   void PathPointPressed(int slot);
   void DragFinished(int focusedField);
   void ShowTunePrompt();
+  // Undo and redo reach the menu and the keys; a restored design is shown (main_history.cpp).
+  void ConnectHistory();
+  // Everything that shows the design follows a design set back or forward, as after File > Open.
+  void ShowRestoredDesign();
   // Puts the readouts beside the chart or below it, whichever leaves the chart larger.
   void FitChartLayout();
   // Runs only on the select code; fields' functions decide for themselves.
@@ -127,9 +148,11 @@ class MainWindow : public QMainWindow {
 
   Design& design_;
   SweepResult& sweep_;
-  std::string designPath_;
   MainFields fields_;
   std::unique_ptr<ValueArea> values_;
+  DesignHistory* history_ = nullptr;
+  DesignFileCommands* files_ = nullptr;
+  std::unique_ptr<DesignPointPanel> designPoint_;
   std::array<ComponentWindow*, kSlotCount> strip_{};
   ChartWindow* chart_ = nullptr;
   FrequencyPlotPanel* plot_ = nullptr;  // a child object, docked below the chart
@@ -144,6 +167,9 @@ class MainWindow : public QMainWindow {
   bool recomputePending_ = false;
   int recomputesHandled_ = 0;
   int beeps_ = 0;
+  bool refusalShown_ = false;  // the help line says why something did nothing
+  bool stripValuesShown_ = true;
+  std::vector<std::vector<std::string>> stripValues_;  // what the strip windows show
 };
 
 }  // namespace kestrand

@@ -80,12 +80,15 @@ void ValueArea::ChangedNumVal(QLineEdit* field, UserCode code) {
   postRecompute_();
 }
 
-void ValueArea::TakeNumbers(const std::vector<NumberField>& fields) {
+bool ValueArea::TakeNumbers(const std::vector<NumberField>& fields) {
+  bool all = true;
   for (const NumberField& f : fields) {
     const std::string typed = f.field->text().toStdString();
-    if (!TakeFieldNumber(f.field, *f.value, f.adjust))
-      fields_.helpPrompt->setText(QString::fromStdString(NoNumberHelpText(typed, *f.value)));
+    if (TakeFieldNumber(f.field, *f.value, f.adjust)) continue;
+    fields_.helpPrompt->setText(QString::fromStdString(NoNumberHelpText(typed, *f.value)));
+    all = false;
   }
+  return all;
 }
 
 FieldId ValueArea::HelpField(const QWidget* field) const {
@@ -100,6 +103,7 @@ FieldId ValueArea::HelpField(const QWidget* field) const {
   if (field == fields_.lowFreq) return FieldId::LowFreq;
   if (field == fields_.hiFreq) return FieldId::HiFreq;
   if (field == fields_.numPoints) return FieldId::NumPoints;
+  if (field == fields_.designFreq) return FieldId::DesignFreq;
   return FieldId::Other;
 }
 

@@ -45,8 +45,9 @@ class ValueArea {
     double (*adjust)(double) = nullptr;
   };
   // Takes each field's number into its value and shows what was stored. A field whose text held
-  // no number keeps its value, shows it marked, and the help line says what was kept.
-  void TakeNumbers(const std::vector<NumberField>& fields);
+  // no number keeps its value, shows it marked, and the help line says what was kept. Returns
+  // whether every field held a number.
+  bool TakeNumbers(const std::vector<NumberField>& fields);
 
   // Writes the help text for field (the focused one) into HELP_PROMPT.
   void UpdateHelpPrompt(QWidget* field);

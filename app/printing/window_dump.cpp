@@ -50,7 +50,7 @@ QMessageBox::StandardButton Ask(QWidget* owner, const QString& title) {
 QString ChooseBmpFile(QWidget* owner) {
   if (FileChooser()) return FileChooser()(owner);
   return ChooseFile({owner, FileDialogMode::Save, QStringLiteral("Save As"),
-                     QStringLiteral("Windows Bitmap (*.BMP)"), QStringLiteral("BMP")});
+                     QStringLiteral("Windows Bitmap (*.BMP)"), QStringLiteral("BMP"), {}});
 }
 
 std::uint32_t Read32(const std::vector<std::uint8_t>& in, std::size_t at) {

@@ -15,9 +15,9 @@ namespace {
 constexpr int kFullCircleDegrees = 360;
 constexpr int kMaxArcChords = 4096;  // chords of about a pixel, up to a radius of some 650 pixels
 
-QPen MakePen(Pen pen) {
+QPen MakePen(Pen pen, double widthScale) {
   QPen made(ToQColor(pen.color));
-  made.setWidth(pen.width < 1 ? 1 : pen.width);
+  made.setWidth(std::max(1, SaturateToInt(std::round(std::max(pen.width, 1) * widthScale))));
   made.setCosmetic(true);
   made.setCapStyle(Qt::FlatCap);  // a line leaves its end pixel, as every canvas does
   made.setJoinStyle(Qt::MiterJoin);
@@ -63,9 +63,10 @@ QColor ToQColor(Color color) {
   return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-PainterCanvas::PainterCanvas(QPainter& painter)
+PainterCanvas::PainterCanvas(QPainter& painter, double widthScale)
     : painter_(painter),
-      pen_(MakePen(pen())),
+      widthScale_(widthScale),
+      pen_(MakePen(pen(), widthScale)),
       offset_(painter.testRenderHint(QPainter::Antialiasing) ? 0.5 : 0.0) {
   painter_.setPen(pen_);
   painter_.setBrush(Qt::NoBrush);
@@ -99,7 +100,7 @@ void PainterCanvas::DrawPolyline(const QPolygon& points) {
 }
 
 void PainterCanvas::ApplyPen(Pen pen) {
-  const QPen made = MakePen(pen);
+  const QPen made = MakePen(pen, widthScale_);
   if (made == pen_) return;
   Flush();
   pen_ = made;
@@ -173,6 +174,25 @@ void PainterCanvas::FillRectangle(int left, int top, int right, int bottom, Rgb 
                     QColor(color.red, color.green, color.blue));
 }
 
+QFont PainterCanvas::FontOfSize(int pixelSize) const {
+  QFont font = painter_.font();
+  if (pixelSize > 0) font.setPixelSize(pixelSize);
+  return font;
+}
+
+void PainterCanvas::SizedText(int x, int y, std::string_view text, Color color, int pixelSize) {
+  const QFont kept = painter_.font();
+  painter_.setFont(FontOfSize(pixelSize));
+  Text(x, y, text, color);
+  painter_.setFont(kept);
+}
+
+TextExtent PainterCanvas::MeasureText(std::string_view text, int pixelSize) const {
+  const QFontMetrics metrics(FontOfSize(pixelSize), painter_.device());
+  return {metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
+          metrics.height(), metrics.ascent()};
+}
+
 void PainterCanvas::Text(int x, int y, std::string_view text, Color color) {
   Flush();
   painter_.setPen(ToQColor(color));
@@ -180,6 +200,21 @@ void PainterCanvas::Text(int x, int y, std::string_view text, Color color) {
   painter_.drawText(QPointF(x, y + metrics.ascent()),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   painter_.setPen(pen_);
+}
+
+std::optional<Canvas::VisibleSize> PainterCanvas::Visible() const {
+  const QPaintDevice* device = painter_.device();
+  if (!device || device->width() <= 0 || device->height() <= 0) return std::nullopt;
+  bool invertible = false;
+  const QTransform toCanvas = painter_.combinedTransform().inverted(&invertible);
+  if (!invertible) return std::nullopt;
+  QRectF area = toCanvas.mapRect(QRectF(0, 0, device->width(), device->height()));
+  if (painter_.hasClipping()) area &= painter_.clipBoundingRect();
+  if (area.isEmpty()) return VisibleSize{0, 0};
+  // A size cannot say that something left of or above (0, 0) shows: then nothing is left out.
+  if (area.left() < 0 || area.top() < 0) return std::nullopt;
+  // Whole pixels that cover the area, so that nothing that shows is left out.
+  return VisibleSize{SaturateToInt(std::ceil(area.right())), SaturateToInt(std::ceil(area.bottom()))};
 }
 
 }  // namespace kestrand

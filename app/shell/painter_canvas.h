@@ -27,7 +27,9 @@ QColor ToQColor(Color color);
 // painter at the next call of another kind, at a pen change, at Flush and at destruction.
 class PainterCanvas final : public Canvas {
  public:
-  explicit PainterCanvas(QPainter& painter);
+  // widthScale multiplies every pen's width (rounded, at least 1 pixel): a picture drawn at twice
+  // the screen's pixels keeps the lines as wide as they look at one.
+  explicit PainterCanvas(QPainter& painter, double widthScale = 1.0);
   ~PainterCanvas() override;
   PainterCanvas(const PainterCanvas&) = delete;
   PainterCanvas& operator=(const PainterCanvas&) = delete;
@@ -40,6 +42,12 @@ class PainterCanvas final : public Canvas {
   void Rectangle(int left, int top, int right, int bottom) override;
   void FillRectangle(int left, int top, int right, int bottom, Rgb color) override;
   void Text(int x, int y, std::string_view text, Color color) override;
+  // From (0, 0) to the far corner of the painter's device in the painter's coordinates (within its
+  // clip, when it has one); none when the device shows anything left of or above (0, 0).
+  std::optional<VisibleSize> Visible() const override;
+  // In the painter's font family at pixelSize pixels.
+  void SizedText(int x, int y, std::string_view text, Color color, int pixelSize) override;
+  TextExtent MeasureText(std::string_view text, int pixelSize) const override;
 
   // Hands the collected polyline to the painter.
   void Flush();
@@ -49,6 +57,7 @@ class PainterCanvas final : public Canvas {
 
  private:
   QPointF At(int x, int y) const { return QPointF(x + offset_, y + offset_); }
+  QFont FontOfSize(int pixelSize) const;
   // A polyline of whole pixels: on pixels with the start pixel set and the end pixel left, as a
   // canvas draws lines; in a vector drawing through the pixel centres.
   void DrawPolyline(const QPolygon& points);
@@ -57,6 +66,7 @@ class PainterCanvas final : public Canvas {
   QRectF OutlineBox(int left, int top, int right, int bottom) const;
 
   QPainter& painter_;
+  double widthScale_;
   QPen pen_;
   double offset_ = 0.0;
   QPoint current_;

@@ -41,6 +41,10 @@ constexpr RequiredObject kMainWindowObjects[] = {
     {"PROMPT_1", Role::Prompt},           {"PROMPT_2", Role::Prompt},
     {"PROMPT_3", Role::Prompt},           {"PROMPT_4", Role::Prompt},
     {"TUNE_PROMPT", Role::Prompt},        {"HELP_PROMPT", Role::Prompt},
+    {"MODE_PROMPT", Role::Prompt},
+    {"DESIGN_FREQ", Role::NumberField},   {"DESIGN_FREQ_PROMPT", Role::Prompt},
+    {"DESIGN_Z", Role::Prompt},           {"DESIGN_RL", Role::Prompt},
+    {"DESIGN_V", Role::Prompt},
     {"Z_PROMPT", Role::Prompt},           {"Y_PROMPT", Role::Prompt},
     {"S_PROMPT", Role::Prompt},           {"G_PROMPT", Role::Prompt},
     {"V_PROMPT", Role::Prompt},           {"F_PROMPT", Role::Prompt},
@@ -51,6 +55,10 @@ constexpr RequiredObject kMainWindowObjects[] = {
     {"ADMITTANCE_GRID", Role::CheckableMenuItem}, {"SHOW_ENDPOINTS", Role::CheckableMenuItem},
     {"USE_THICK_LINES", Role::CheckableMenuItem}, {"USE_COMPLEX_LOAD", Role::CheckableMenuItem},
     {"INCREASE_PERCENT", Role::MenuItem}, {"DECREASE_PERCENT", Role::MenuItem},
+    {"UNDO", Role::MenuItem},             {"REDO", Role::MenuItem},
+    {"GRID_LABELS", Role::CheckableMenuItem}, {"FREQUENCY_LABELS", Role::CheckableMenuItem},
+    {"ZOOM_IN", Role::MenuItem},          {"ZOOM_OUT", Role::MenuItem},
+    {"RESET_ZOOM", Role::MenuItem},
     {"CHART", Role::Area},                {"SCHEMATIC_STRIP", Role::Area},
     {"SHOW_FREQUENCY_PLOT", Role::CheckableMenuItem},
     {"SHOW_LOAD_LOCUS", Role::CheckableMenuItem}, {"LOAD_NOTE", Role::Prompt},
@@ -66,10 +74,10 @@ constexpr RequiredObject kFrequencyPlotObjects[] = {
     {"PLOT_VERDICT", Role::Prompt},      {"PLOT_BODE_FANO", Role::Prompt},
 };
 
-// The unit buttons carry the unit index (0, 1, 2) as their button value.
+// The unit buttons carry the unit index (0, 1, 2, and 3 for GHz) as their button value.
 constexpr RequiredObject kUnitsDialogObjects[] = {
     {"HERTZ_RADIO_BUTTON", Role::RadioButton},         {"KILO_HERTZ_RADIO_BUTTON", Role::RadioButton},
-    {"MEGA_HERTZ_RADIO_BUTTON", Role::RadioButton},    {"MICRO_FARADS_RADIO_BUTTON", Role::RadioButton},
+    {"MEGA_HERTZ_RADIO_BUTTON", Role::RadioButton},    {"GIGA_HERTZ_RADIO_BUTTON", Role::RadioButton},    {"MICRO_FARADS_RADIO_BUTTON", Role::RadioButton},
     {"NANO_FARADS_RADIO_BUTTON", Role::RadioButton},   {"PICO_FARADS_RADIO_BUTTON", Role::RadioButton},
     {"MILLI_HENRIES_RADIO_BUTTON", Role::RadioButton}, {"MICRO_HENRIES_RADIO_BUTTON", Role::RadioButton},
     {"NANO_HENRIES_RADIO_BUTTON", Role::RadioButton},

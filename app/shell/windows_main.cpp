@@ -1,6 +1,7 @@
 // app/shell/windows_main.cpp: the entry of the windows: one instance per user, the application object,
 // the run and the write of the default settings at its end.
 #include <QApplication>
+#include <QIcon>
 #include <QSessionManager>
 #include <filesystem>
 #include <iostream>
@@ -31,7 +32,10 @@ int RunWindows(int argc, char** argv, const CommandLine& line) {
 
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kestrand"));
-  QApplication::setApplicationVersion(QStringLiteral("2.0"));
+  QApplication::setApplicationVersion(QString::fromStdString(ProgramVersion()));
+  // The desktop entry and the icon that the installed program comes with.
+  QGuiApplication::setDesktopFileName(QStringLiteral("kestrand"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kestrand.svg")));
   WatchTerminationSignals();
 
   WindowsSession session(line.designPath);

@@ -1,15 +1,27 @@
 // app/shell/windows_session.cpp: start-up and exit of the windows.
 #include "app/shell/windows_session.h"
 
+#include "app/main_window/design_file_commands.h"
 #include "app/main_window/main_window.h"
 #include "app/shell/messages.h"
 #include "app/shell/termination.h"
 #include "app/shell/ui_loader.h"
 #include "files/settings_file.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace kestrand {
+namespace {
+
+// Whether anything lies at path, even a link to nothing or a file that cannot be read: only
+// nothing at all there is a first start.
+bool AnythingAt(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
+}  // namespace
 
 WindowsSession::WindowsSession(const std::string& designPath) {
   // Every definition is checked now, so that a broken one stops the start rather than a command.
@@ -50,9 +62,10 @@ WindowsSession::WindowsSession(const std::string& designPath) {
   w.show();
 
   // A design named on the command line that cannot be read must not cost the user the default
-  // settings, which the exit would overwrite with an empty design: they are read instead.
-  const bool read = (!designPath.empty() && w.ReadSettingsFile(designPath, false)) ||
-                    w.ReadSettingsFile(DefaultSettingsPath(), true);
+  // settings, which the exit would overwrite with an empty design: they are read instead. No
+  // default file at all is a first start, and no error: the new design is what the user wants.
+  const bool named = !designPath.empty() && w.ReadSettingsFile(designPath, false);
+  const bool read = named || (AnythingAt(DefaultSettingsPath()) && w.ReadSettingsFile(DefaultSettingsPath(), true));
   if (!read) {
     w.update();
     w.StartNewDesign();
@@ -65,6 +78,7 @@ WindowsSession::WindowsSession(const std::string& designPath) {
   } else {
     w.RequestFullRedraw();
   }
+  w.designFile().Adopt(named ? QString::fromStdString(SettingsFileName(designPath, false, true)) : QString());
   w.SetCloseHandler([this] { WriteDefaultSettings(); });
 }
 

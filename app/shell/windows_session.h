@@ -16,8 +16,9 @@ class WindowsSession {
  public:
   // Loads and checks the window definitions, shows the main window, reads designPath or, when it
   // is empty or cannot be read (after the reader's message), the default settings file, and when
-  // that cannot be read either makes a new design; then opens the about box for a user who has
-  // not seen it. After a termination signal it asks the user nothing more.
+  // there is none (silently: a first start) or it cannot be read (after the message) makes a new
+  // design; then opens the about box for a user who has not seen it. The title names designPath
+  // when it was read, else "Untitled". After a termination signal it asks the user nothing more.
   explicit WindowsSession(const std::string& designPath = {});
   ~WindowsSession();
   WindowsSession(const WindowsSession&) = delete;

@@ -14,6 +14,8 @@ TEST(ParseCommandLine, ReadsEveryFormAndRefusesTheWrongOnes) {
       {{}, Mode::Windows, "", ""},
       {{"a.KD$", "b"}, Mode::Windows, "", "b"},
       {{"--help"}, Mode::Help, "", ""},
+      {{"--version"}, Mode::Version, "", ""},
+      {{"d.KD$", "--version"}, Mode::Version, "", ""},
       {{"--export-table", "out.txt", "d.KD$"}, Mode::ExportTable, "out.txt", "d.KD$"},
       {{"--export-table", "-", "d"}, Mode::ExportTable, "-", "d"},
       {{"--export-chart", "c.png", "d", "--size", "640x480"}, Mode::ExportChart, "c.png", "d"},
@@ -61,6 +63,11 @@ TEST(ParseCommandLine, ReadsEveryFormAndRefusesTheWrongOnes) {
   const CommandLine sizedPlot = ParseCommandLine({"--export-plot", "p.png", "d", "--size", "300x200"});
   EXPECT_EQ(sizedPlot.width, 300);
   EXPECT_EQ(sizedPlot.height, 200);
+}
+
+TEST(ParseCommandLine, NamesTheVersion) {
+  EXPECT_EQ(VersionText(), "kestrand 2.0\n");
+  EXPECT_NE(UsageText().find("kestrand --version"), std::string::npos);
 }
 
 // A picture is drawn in memory at four bytes a pixel: 16000 x 16000 would take a gigabyte.

@@ -1,5 +1,6 @@
-# tests/build/no_qt_test.cmake: the program needs no Qt library, and the table export loads none;
-# the chart export, which draws with Qt, does load it, which shows that the trace sees loading.
+# tests/build/no_qt_test.cmake: the program needs no Qt library, and the table export and --version
+# load none; the chart export, which draws with Qt, does load it, which shows that the trace sees
+# loading.
 # Run with -DPROGRAM=... -DDESIGN=... -DWORK_DIR=... -DHAS_WINDOWS=ON|OFF
 cmake_minimum_required(VERSION 3.22)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -40,6 +41,14 @@ endif()
 loaded_objects(objects ${PROGRAM} --export-table - ${DESIGN})
 if(objects MATCHES "libQt")
   message(FATAL_ERROR "the table export to standard output loads Qt:\n${objects}")
+endif()
+loaded_objects(objects ${PROGRAM} --version)
+if(objects MATCHES "libQt")
+  message(FATAL_ERROR "--version loads Qt:\n${objects}")
+endif()
+execute_process(COMMAND ${PROGRAM} --version RESULT_VARIABLE status OUTPUT_VARIABLE version)
+if(NOT status EQUAL 0 OR NOT version MATCHES "^kestrand [0-9]+\\.[0-9]+\n$")
+  message(FATAL_ERROR "--version printed \"${version}\" and exited with ${status}")
 endif()
 list(LENGTH objects count)
 message(STATUS "the table export loads ${count} objects, none of Qt: ${objects}")

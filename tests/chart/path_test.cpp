@@ -189,7 +189,9 @@ TEST(DrawArc, AnArcFarLongerThanThePictureSetsTheSamePixelsFromAFewChords) {
   struct Huge { double cx, cy, from, to, r; };
   const Huge cases[] = {{200, -50000, 180, 450, 50200}, {-30000, 200, -90, 250, 30150},
                         {200, 200.5, 0, 360, 4000}, {1e6, 1e6, 100, 300, 1.4e6},
-                        {200, 1e7, -200, 160, 1e7 - 100}};
+                        {200, 1e7, -200, 160, 1e7 - 100},
+                        // A grid circle of a chart zoomed 32 times, its left edge through the picture.
+                        {12150, 200, 0, 360, 12000}};
   for (const Huge& c : cases) {
     std::vector<std::uint32_t> clipped(400 * 400, 0), whole(400 * 400, 0);
     RasterCanvas direct(clipped.data(), 400, 400, 400);
@@ -208,6 +210,28 @@ TEST(DrawArc, AnArcFarLongerThanThePictureSetsTheSamePixelsFromAFewChords) {
     EXPECT_EQ(differing, 0) << c.r;
     EXPECT_LT(counter.chords, 1000) << c.r;
     EXPECT_GT(recording.CallsOf(Call::LineTo).size(), 5000u) << c.r;
+  }
+}
+
+// On a zoomed chart most arcs lie beyond the picture: those are not drawn at all, and one of which
+// any part may show is drawn with all its chords.
+TEST(DrawArc, AnArcOutOfSightIsLeftOutAndOneInSightDrawnWhole) {
+  struct Case { const char* name; double cx, cy, from, to, r; bool seen; };
+  const Case cases[] = {
+      {"circle right of the picture", 2000, 200, 0, 360, 150, false},
+      {"the far side of a circle that reaches in", 600, 200, -45, 45, 300, false},
+      {"the near side of that circle", 600, 200, 135, 225, 300, true},
+      {"a circle just above the top, within the pen's reach", 200, -150, 0, 360, 148, true},
+      {"an arc across the turn", 600, 200, 170, 400, 300, true},
+  };
+  for (const Case& c : cases) {
+    RecordingCanvas whole;
+    ChordCounter counter;
+    DrawArc(whole, FrameAt(0, 0), c.cx, c.cy, c.from, c.to, c.r, c.r, std::nullopt, false);
+    DrawArc(counter, FrameAt(0, 0), c.cx, c.cy, c.from, c.to, c.r, c.r, std::nullopt, false);
+    const long all = static_cast<long>(whole.CallsOf(Call::LineTo).size());
+    ASSERT_GT(all, 10) << c.name;
+    EXPECT_EQ(counter.chords, c.seen ? all : 0) << c.name;
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/batch/batch_export.h"
+#include "chart/design_point_marker.h"
 #include "chart/grid.h"
 #include "chart/path_drawing.h"
 #include "chart/raster_canvas.h"
@@ -45,13 +46,16 @@ CorePicture DrawWithTheCore(const PinnedPicture& picture, Design& design,
   PathPoints points;
   RunSweep(design, sweep);
   MapPathPoints(sweep, frame, points);
+  const DesignPoint designPoint = EvaluateDesignPoint(design);
   DrawStaticChart(canvas, frame, design);
   if (order) DrawSweep(design, sweep, points, frame, picture.hover, canvas, *order);
   else DrawSweep(design, sweep, points, frame, picture.hover, canvas);
+  DrawDesignPointMarker(canvas, frame, designPoint, design.chartColorScheme);
 
   RecordingCanvas recording;
   DrawStaticChart(recording, frame, design);
   DrawSweep(design, sweep, points, frame, picture.hover, recording);
+  DrawDesignPointMarker(recording, frame, designPoint, design.chartColorScheme);
   drawn.drewText = !recording.CallsOf(DrawCall::Kind::Text).empty();
   return drawn;
 }

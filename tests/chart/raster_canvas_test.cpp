@@ -198,5 +198,36 @@ TEST(RasterCanvas, LeavesOutOnlySegmentsThatWouldSetNothing) {
   EXPECT_GT(reversed.segmentsLeftOut(), reversed.segmentsDrawn());
 }
 
+// Smooth lines: a line along an axis or a diagonal covers whole pixels; between them the two
+// pixels it passes between share the pen's colour; wide pens follow the scale given.
+TEST(RasterCanvas, SmoothLinesShareEachStepBetweenTwoPixels) {
+  Picture p;
+  p.canvas.SetSmooth(1.0);
+  p.canvas.SetPen(Pen{Color::White, 1, false});
+  p.canvas.MoveTo(0, 0);
+  p.canvas.LineTo(6, 0);
+  p.canvas.MoveTo(0, 2);
+  p.canvas.LineTo(6, 5);  // half a pixel down per step
+  EXPECT_EQ(p.pixels[0], 0xffffffffu);
+  EXPECT_EQ(p.pixels[6], 0u);  // the end pixel stays unset
+  EXPECT_EQ(p.pixels[2 * 8 + 0], 0xffffffffu);  // the line starts on a pixel
+  // One step on, the line lies half way between rows 2 and 3: each gets half the white.
+  EXPECT_EQ(p.pixels[2 * 8 + 1], 0xff7f7f7fu);
+  EXPECT_EQ(p.pixels[3 * 8 + 1], 0xff7f7f7fu);
+  EXPECT_EQ(p.pixels[3 * 8 + 2], 0xffffffffu);
+
+  Picture wide;
+  wide.canvas.SetSmooth(2.0);  // a screen of two pixels per point
+  wide.canvas.SetPen(Pen{Color::White, 1, false});
+  wide.canvas.MoveTo(1, 1);
+  wide.canvas.LineTo(5, 1);
+  EXPECT_EQ(wide.Rows().substr(0, 27),
+            "........\n"
+            ".####...\n"
+            ".####...\n");
+  // Smooth lines blend into what lies below them, so they cannot be drawn from the top down.
+  EXPECT_FALSE(wide.canvas.BeginUnderneath());
+}
+
 }  // namespace
 }  // namespace kestrand

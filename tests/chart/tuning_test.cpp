@@ -76,6 +76,20 @@ TEST(TuneToTarget, StopsAfterThePassThatComesWithinTolerance) {
   EXPECT_EQ(p.component().resistance, 87.5);
 }
 
+TEST(TuneToTarget, OnAZoomedChartComesAsCloseInPixels) {
+  // 50 ohm in series with 50, towards 100.2: 0.2 ohm off is within 0.5 % of Z0 on the whole chart,
+  // but eight times zoomed in only 0.03125 ohm is.
+  for (const double zoom : {1.0, 8.0}) {
+    OnePointDesign p(Kind::SeriesResistor);
+    ASSERT_TRUE(TuneToTarget(p.design, p.sweep(), {100.2, 0}, 0, 1, nullptr, zoom));
+    const double off = p.DistanceTo({100.2, 0});
+    if (zoom == 1.0) {
+      EXPECT_GT(off, 0.03125) << "the search ends within 0.25 ohm, not closer";
+    }
+    EXPECT_LE(off, 50 * 0.005 / zoom) << zoom;
+  }
+}
+
 TEST(TuneToTarget, GivesUpOnAnUnreachableTargetWithinSeventeenPasses) {
   // No series resistance brings a 50 ohm load down to 20 ohm: every pass shrinks the value until
   // the step falls below 1e-5, and 50 x 0.25 x 0.625 x 0.8125 x ... ends near 5.2 ohm.

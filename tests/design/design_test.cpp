@@ -148,6 +148,13 @@ TEST(Units, ConvertByPowersOfTenAndNameTheirRows) {
   EXPECT_EQ(FrequencyUnitName(1), "kHz");
   EXPECT_EQ(CapacitanceUnitName(2), "pF");
   EXPECT_EQ(InductanceUnitLongName(1), "microhenries");
+  // GHz is a fourth frequency row; the other tables stop at their third.
+  EXPECT_EQ(FrequencyToHertz(2.4, 3), 2.4e9);
+  EXPECT_EQ(FrequencyUnitName(3), "GHz");
+  EXPECT_EQ(FrequencyUnitLongName(3), "gigahertz");
+  EXPECT_EQ(FrequencyUnitName(7), "GHz");
+  EXPECT_EQ(CapacitanceUnitName(3), "pF");
+  EXPECT_EQ(InductanceUnitLongName(5), "nanohenries");
 }
 
 }  // namespace

@@ -43,6 +43,42 @@ TEST(SettingsExtensions, UnknownLinesSurviveReadAndSave) {
   EXPECT_TRUE(extended.unknownExtensionLines.empty());
 }
 
+// The display options and the design point are written only while away from their defaults, and
+// read back as written.
+TEST(SettingsExtensions, ViewOptionsAndTheDesignPointReadAndSaveAsWritten) {
+  const std::string golden = ReadFileBytes(TestDataPath("known_design_view_options.KD$"));
+  Design design;
+  ASSERT_TRUE(ReadSettings(design, TestDataPath("known_design_view_options.KD$"), false).ok);
+  EXPECT_FALSE(design.showStripValues);
+  EXPECT_TRUE(design.smoothChart);
+  EXPECT_EQ(design.designFrequencyHz, 146.25e6);
+  EXPECT_TRUE(design.unknownExtensionLines.empty());
+  EXPECT_EQ(SettingsText(design), golden);
+
+  // A file without the entries brings every default back.
+  ASSERT_TRUE(ReadSettings(design, TestDataPath("known_design.KD$"), false).ok);
+  EXPECT_TRUE(design.showStripValues);
+  EXPECT_FALSE(design.smoothChart);
+  EXPECT_FALSE(design.designFrequencyHz);
+  EXPECT_EQ(SettingsText(design), ReadFileBytes(TestDataPath("known_design.KD$")));
+}
+
+TEST(SettingsExtensions, ViewEntriesThatMakeNoSenseLeaveTheDefaults) {
+  const std::string directory = testing::MakeTempDirectory();
+  const std::string path = directory + "/odd.KD$";
+  std::ofstream(path, std::ios::binary)
+      << ReadFileBytes(TestDataPath("known_design.KD$"))
+      << "\n[Kestrand extensions]\nstrip.values=off\nchart.smooth=2\ndesignPoint.frequencyHz=-5\n";
+  Design design;
+  ASSERT_TRUE(ReadSettings(design, path, false).ok);
+  EXPECT_TRUE(design.showStripValues);
+  EXPECT_FALSE(design.smoothChart);
+  EXPECT_FALSE(design.designFrequencyHz);
+  // Known keys, so not kept as unknown lines: a save writes the defaults, that is nothing.
+  EXPECT_EQ(SettingsText(design), ReadFileBytes(TestDataPath("known_design.KD$")));
+  std::filesystem::remove_all(directory);
+}
+
 TEST(SettingsExtensions, TextAfterTheLayoutThatIsNoSectionIsIgnored) {
   const std::string directory = testing::MakeTempDirectory();
   const std::string path = directory + "/trailing.KD$";

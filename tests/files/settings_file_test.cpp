@@ -163,6 +163,17 @@ TEST_F(SettingsFile, ReadingTheGoldenFileRestoresTheDesign) {
   EXPECT_EQ(d.complexLoad[2], (ComplexLoadRow{0, 0, 0}));
 }
 
+// GHz, the fourth frequency unit, reads back and is written back byte for byte.
+TEST_F(SettingsFile, AGigahertzDesignReadsAndSavesAsItWas) {
+  const std::string golden = ReadFileBytes(TestDataPath("known_design_gigahertz.KD$"));
+  Design d = BaselineDesign();
+  ASSERT_TRUE(ReadSettings(d, TestDataPath("known_design_gigahertz.KD$"), false).ok);
+  EXPECT_EQ(d.frequencyUnit, 3);
+  EXPECT_EQ(d.lowFrequency, 1.4);
+  EXPECT_EQ(d.components[2].attenuationFrequency, 1.46);
+  EXPECT_EQ(SettingsText(d), golden);
+}
+
 TEST_F(SettingsFile, CarriageReturnsReadLikeLineFeeds) {
   std::string crlf;
   for (char c : Golden()) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -189,7 +200,10 @@ std::vector<BadFile> BadFiles() {
       {"no slot count", "VERSION=200\n", kNotValid},
       {"kind 14", WithToken(g, 7, 1, "14"), kNotValid},
       {"kind -1", WithToken(g, 2, 1, "-1"), kNotValid},
-      {"frequency unit 3", WithToken(g, 13, 0, "3"), kNotValid},
+      {"frequency unit 3 is GHz", WithToken(g, 13, 0, "3"), nullptr,
+       [](const Design& d) { EXPECT_EQ(d.frequencyUnit, 3); }},
+      {"frequency unit 4", WithToken(g, 13, 0, "4"), kNotValid},
+      {"capacitance unit 3", WithToken(g, 13, 1, "3"), kNotValid},
       {"inductance unit -1", WithToken(g, 13, 2, "-1"), kNotValid},
       {"colour scheme 2 reads as it stands", WithToken(g, 13, 7, "2"), nullptr,
        [](const Design& d) { EXPECT_EQ(d.chartColorScheme, 2); }},

@@ -19,21 +19,6 @@ using namespace kestrand::testing;
 
 namespace {
 
-// [series inductor, series capacitor] at one frequency, so that each slot has one path point.
-Design TwoParts() {
-  Design design = NewTestDesign();
-  AppendForTest(design, ComponentKind::SeriesInductor);
-  AppendForTest(design, ComponentKind::SeriesCapacitor);
-  design.lowFrequency = 100;
-  design.highFrequency = 100;
-  design.pointCount = 1;
-  return design;
-}
-
-QPoint PathPoint(const ChartWindow& chart, int slot) {
-  const ChartPoint p = chart.pathPoints().SourceSide(0, slot);
-  return QPoint(p.x, p.y);
-}
 
 // A quarter wave of 70.71 ohm on a 100 ohm load at 100 MHz: matched at its input, VSWR 1.00.
 Design QuarterWave() {
@@ -89,20 +74,6 @@ int YellowPixelsOnScreen(QWidget* chart) {
   return count;
 }
 
-void Mouse(QWidget* chart, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent event(type, QPointF(at), chart->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
-  QApplication::sendEvent(chart, &event);
-  Settle();
-}
-
-// Hovers the path point of slot and presses it, as a drag starts.
-void PressPathPoint(MainWindow& w, int slot) {
-  const QPoint point = PathPoint(*w.chart(), slot);
-  Mouse(w.chart(), QEvent::MouseMove, point, Qt::NoButton);
-  Mouse(w.chart(), QEvent::MouseButtonPress, point, Qt::LeftButton);
-}
-
 }  // namespace
 
 class ChartInteractionTest : public QObject {
@@ -111,7 +82,7 @@ class ChartInteractionTest : public QObject {
  private slots:
   void PressingAPathPointSelectsItsComponent() {
     PrivateHome home;
-    auto session = StartWith(TwoParts());
+    auto session = StartWith(TwoPartsAt100MHz());
     MainWindow& w = *session->window();
     Design& d = session->design();
     QCOMPARE(d.selectedSlot, 0);
@@ -129,7 +100,7 @@ class ChartInteractionTest : public QObject {
 
   void DraggingAPathPointTunesTheFocusedValue() {
     PrivateHome home;
-    auto session = StartWith(TwoParts());
+    auto session = StartWith(TwoPartsAt100MHz());
     MainWindow& w = *session->window();
     Design& d = session->design();
     PressPathPoint(w, 1);
@@ -167,7 +138,7 @@ class ChartInteractionTest : public QObject {
 
   void TheReadoutsOfAHoveredPointFollowTheTuneKeysAndTheUnits() {
     PrivateHome home;
-    Design start = TwoParts();
+    Design start = TwoPartsAt100MHz();
     start.tunePercent = 0.2;  // the point stays under the cursor
     auto session = StartWith(start);
     MainWindow& w = *session->window();
@@ -196,7 +167,7 @@ class ChartInteractionTest : public QObject {
 
   void ADraggedPointReadsItsNewValue() {
     PrivateHome home;
-    auto session = StartWith(TwoParts());
+    auto session = StartWith(TwoPartsAt100MHz());
     MainWindow& w = *session->window();
     Design& d = session->design();
     PressPathPoint(w, 1);
@@ -214,7 +185,7 @@ class ChartInteractionTest : public QObject {
 
   void LeavingTheChartTakesTheHighlightAway() {
     PrivateHome home;
-    auto session = StartWith(TwoParts());
+    auto session = StartWith(TwoPartsAt100MHz());
     MainWindow& w = *session->window();
     MoveCursor(w.chart(), PathPoint(*w.chart(), 1));
     QCOMPARE(w.chart()->hover().slot, 1);

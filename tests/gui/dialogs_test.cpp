@@ -95,6 +95,43 @@ class DialogsTest : public QObject {
     QVERIFY(w.recomputesHandled() > recomputes);
   }
 
+  // GHz is the fourth frequency unit: the sweep, the lines' frequencies, the prompts and the file
+  // follow it; the complex-load table stays in MHz.
+  void GigahertzIsAFrequencyUnitLikeTheOthers() {
+    PrivateHome home;
+    Design start = NewTestDesign();
+    AppendForTest(start, ComponentKind::SeriesLine);
+    start.lowFrequency = 2300;
+    start.highFrequency = 2500;
+    start.components[0].attenuationFrequency = 2400;
+    start.complexLoad[0] = {2400, 50, 5};
+    auto session = StartWith(start);
+    MainWindow& w = *session->window();
+    Design& d = session->design();
+
+    QDialog* dialog = OpenFromMenu(w, "UNITS", "UNITS_DIALOG");
+    QRadioButton* giga = Child<QRadioButton>(dialog, "GIGA_HERTZ_RADIO_BUTTON");
+    QCOMPARE(giga->text(), QStringLiteral("GHz"));
+    ClickRadio(giga);
+    Press(dialog, Qt::Key_Return);
+    QCOMPARE(d.frequencyUnit, 3);
+    QCOMPARE(d.lowFrequency, 2.3);
+    QCOMPARE(d.highFrequency, 2.5);
+    QCOMPARE(d.components[0].attenuationFrequency, 2.4);
+    QCOMPARE(d.complexLoad[0].frequencyMHz, 2400.0);
+    const MainFields& f = w.fields();
+    QCOMPARE(f.lowerPrompt->text(), QStringLiteral("Lower Freq (GHz)"));
+    QCOMPARE(f.prompt[2]->text(), QStringLiteral("Freq (GHz):"));
+    Settle();
+    QCOMPARE(session->sweep().frequencyHz[0], 2.3e9);
+
+    dialog = OpenFromMenu(w, "UNITS", "UNITS_DIALOG");
+    QVERIFY(Child<QRadioButton>(dialog, "GIGA_HERTZ_RADIO_BUTTON")->isChecked());
+    Press(dialog, Qt::Key_Escape);
+    const std::string saved = SettingsText(d);
+    QCOMPARE(QString::fromStdString(saved).split('\n').at(13).left(2), QStringLiteral("3 "));
+  }
+
   void EscapeAndTheTitleBarLeaveTheDesignAsItWas() {
     PrivateHome home;
     auto session = StartWith(NewTestDesign());
@@ -342,11 +379,11 @@ class DialogsTest : public QObject {
     QCOMPARE(Child<QLineEdit>(dialog, "FREQ_1")->text(), QStringLiteral("100.33333333333333"));
   }
 
-  void ExactNumberTextGivesTheValueBack() {
+  void ComplexLoadFieldTextGivesTheValueBack() {
     for (double value : {0.1, 1.0 / 3.0, 146.0, 1e-300, 5e-324, -2.5e17, 123456789.0})
-      QCOMPARE(LeadingNumber(ExactNumberText(value).toStdString()), value);
-    QCOMPARE(ExactNumberText(12.5), QStringLiteral("12.5"));
-    QCOMPARE(ExactNumberText(1e6), QStringLiteral("1000000"));
+      QCOMPARE(LeadingNumber(ComplexLoadFieldText(value).toStdString()), value);
+    QCOMPARE(ComplexLoadFieldText(12.5), QStringLiteral("12.5"));
+    QCOMPARE(ComplexLoadFieldText(1e6), QStringLiteral("1000000"));
   }
 
   void TheHelpKeyOpensEachWindowsTopic() {

@@ -22,37 +22,9 @@ using namespace kestrand::testing;
 
 namespace {
 
-// The L match at 146 MHz that ships with the program: 140 to 152 MHz in 7 points.
-Design Sample() {
-  Design design;
-  ReadSettings(design, std::string(KESTRAND_RESOURCES) + "/sample.KD$", false);
-  design.aboutBoxSeen = 1;
-  return design;
-}
-
-FrequencyPlotPanel& ShowPlot(MainWindow& w) {
-  auto* item = w.findChild<QAction*>(QStringLiteral("SHOW_FREQUENCY_PLOT"));
-  item->trigger();  // as the menu or F8 does
-  Settle();
-  return *w.plot();
-}
-
 template <typename T>
 T* Find(FrequencyPlotPanel& plot, const char* name) {
   return plot.dock()->findChild<T*>(QLatin1String(name));
-}
-
-void Mouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
-  Settle();
-}
-
-// Where the plot shows frequency x (the design's unit) on its curve's level, in the viewport.
-QPointF AtFrequency(FrequencyPlotPanel& plot, double x) {
-  const FrequencyPlotModel& model = plot.model();
-  return plot.view()->PositionOf(PlotPoint{x, (model.yMin + model.yMax) / 2});
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -73,7 +45,7 @@ class FrequencyPlotTest : public QObject {
  private slots:
   void HoveringThePlotMarksTheChartAndTheReverse() {
     PrivateHome home;
-    auto session = StartWith(Sample());
+    auto session = StartWith(SampleDesign());
     MainWindow& w = *session->window();
     FrequencyPlotPanel& plot = ShowPlot(w);
     QVERIFY(plot.dock()->isVisible());
@@ -109,7 +81,7 @@ class FrequencyPlotTest : public QObject {
 
   void ABandDraggedOnThePlotIsJudged() {
     PrivateHome home;
-    auto session = StartWith(Sample());
+    auto session = StartWith(SampleDesign());
     MainWindow& w = *session->window();
     FrequencyPlotPanel& plot = ShowPlot(w);
     QCOMPARE(Find<QLabel>(plot, "PLOT_VERDICT")->text().left(11), QStringLiteral("Set a band "));
@@ -145,7 +117,7 @@ class FrequencyPlotTest : public QObject {
 
   void ATypedBandAndLimitGiveTheVerdict() {
     PrivateHome home;
-    auto session = StartWith(Sample());
+    auto session = StartWith(SampleDesign());
     MainWindow& w = *session->window();
     FrequencyPlotPanel& plot = ShowPlot(w);
     const Design& d = session->design();
@@ -201,7 +173,7 @@ class FrequencyPlotTest : public QObject {
 
   void ThePlotFollowsADragOnTheChart() {
     PrivateHome home;
-    auto session = StartWith(Sample());
+    auto session = StartWith(SampleDesign());
     MainWindow& w = *session->window();
     FrequencyPlotPanel& plot = ShowPlot(w);
     Design& d = session->design();
@@ -227,7 +199,7 @@ class FrequencyPlotTest : public QObject {
   void ThePlotKeepsItsPlaceAndQuantity() {
     PrivateHome home;
     {
-      auto session = StartWith(Sample());
+      auto session = StartWith(SampleDesign());
       MainWindow& w = *session->window();
       FrequencyPlotPanel& plot = ShowPlot(w);
       w.removeDockWidget(plot.dock());
@@ -241,7 +213,7 @@ class FrequencyPlotTest : public QObject {
       QCOMPARE(plot.model().yTitle, std::string("VSWR"));
       w.close();
     }
-    auto session = StartWith(Sample());
+    auto session = StartWith(SampleDesign());
     MainWindow& w = *session->window();
     FrequencyPlotPanel& plot = *w.plot();
     QVERIFY(plot.dock()->isVisible());

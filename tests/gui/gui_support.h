@@ -10,6 +10,8 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -24,7 +26,10 @@
 
 #include "app/batch/command_line.h"
 #include "app/dialogs/file_dialogs.h"
+#include "app/main_window/chart_window.h"
+#include "app/main_window/frequency_plot_panel.h"
 #include "app/main_window/main_window.h"
+#include "app/main_window/plot_view.h"
 #include "app/shell/windows_session.h"
 #include "files/settings_file.h"
 #include "test_support.h"
@@ -80,16 +85,19 @@ class ChosenFile {
   explicit ChosenFile(QString path) : path_(std::move(path)) {
     previous_ = SetFileDialogFunction([this](const FileDialogRequest& request) {
       asked_ = request;
+      ++times_;
       return path_;
     });
   }
   ~ChosenFile() { SetFileDialogFunction(previous_); }
   void Choose(QString path) { path_ = std::move(path); }
   const FileDialogRequest& asked() const { return asked_; }
+  int times() const { return times_; }  // how often a dialog was asked for
 
  private:
   QString path_;
   FileDialogRequest asked_;
+  int times_ = 0;
   FileDialogFunction previous_;
 };
 
@@ -139,6 +147,85 @@ inline void TypeAndEnter(QLineEdit* field, const QString& text) {
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(field, text);
   QTest::keyClick(field, Qt::Key_Return);
+}
+
+// Where the path point after slot at sweep point k lies in the chart widget (whose device pixels
+// are its own at a pixel ratio of 1).
+inline QPoint PathPoint(const ChartWindow& chart, int slot, int k = 0) {
+  const ChartPoint p = chart.pathPoints().SourceSide(k, slot);
+  return QPoint(p.x - chart.frame().left, p.y - chart.frame().top);
+}
+
+// A mouse event at `at` of the chart with the buttons held (a press or release of the left button,
+// unless button says another), then the queue drained.
+inline void Mouse(QWidget* chart, QEvent::Type type, QPointF at, Qt::MouseButtons buttons,
+                  Qt::MouseButton button = Qt::LeftButton) {
+  if (type == QEvent::MouseMove) button = Qt::NoButton;
+  QMouseEvent event(type, at, chart->mapToGlobal(at), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(chart, &event);
+  Settle();
+}
+
+// Hovers the path point of slot and presses it, as a drag starts.
+inline void PressPathPoint(MainWindow& w, int slot, int k = 0) {
+  const QPoint point = PathPoint(*w.chart(), slot, k);
+  Mouse(w.chart(), QEvent::MouseMove, point, Qt::NoButton);
+  Mouse(w.chart(), QEvent::MouseButtonPress, point, Qt::LeftButton);
+}
+
+// A key as the user presses it, to the main window's focused field; then the queue drained.
+inline void Press(MainWindow& w, QKeyCombination key) {
+  QTest::keyClick(w.focusWidget(), key.key(), key.keyboardModifiers());
+  Settle();
+}
+
+// Turns the mouse wheel over `at` of widget by notches (positive away from the user).
+inline void Wheel(QWidget* widget, QPoint at, int notches) {
+  QWheelEvent event(QPointF(at), widget->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120 * notches),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &event);
+  Settle();
+}
+
+// The L match at 146 MHz that ships with the program: 140 to 152 MHz in 7 points.
+inline Design SampleDesign() {
+  Design design;
+  ReadSettings(design, std::string(KESTRAND_RESOURCES) + "/sample.KD$", false);
+  design.aboutBoxSeen = 1;
+  return design;
+}
+
+// Shows the frequency plot as its menu item (or F8) does.
+inline FrequencyPlotPanel& ShowPlot(MainWindow& w) {
+  w.findChild<QAction*>(QStringLiteral("SHOW_FREQUENCY_PLOT"))->trigger();
+  Settle();
+  return *w.plot();
+}
+
+// Where the plot shows frequency x (the design's unit) on its curve's level, in the viewport.
+inline QPointF AtFrequency(FrequencyPlotPanel& plot, double x) {
+  const FrequencyPlotModel& model = plot.model();
+  return plot.view()->PositionOf(PlotPoint{x, (model.yMin + model.yMax) / 2});
+}
+
+// Drags across the plot from frequency `from` to `to` (the design's unit), as a band is set.
+inline void DragBand(FrequencyPlotPanel& plot, double from, double to) {
+  QWidget* viewport = plot.view()->viewport();
+  Mouse(viewport, QEvent::MouseMove, AtFrequency(plot, from), Qt::NoButton);
+  Mouse(viewport, QEvent::MouseButtonPress, AtFrequency(plot, from), Qt::LeftButton);
+  Mouse(viewport, QEvent::MouseMove, AtFrequency(plot, (from + to) / 2), Qt::LeftButton);
+  Mouse(viewport, QEvent::MouseMove, AtFrequency(plot, to), Qt::LeftButton);
+  Mouse(viewport, QEvent::MouseButtonRelease, AtFrequency(plot, to), Qt::NoButton);
+}
+
+// [series inductor L1, series capacitor C1] at 100 MHz in one point, so that each slot has one
+// path point.
+inline Design TwoPartsAt100MHz() {
+  Design design = WithParts({ComponentKind::SeriesInductor, ComponentKind::SeriesCapacitor});
+  design.lowFrequency = 100;
+  design.highFrequency = 100;
+  design.pointCount = 1;
+  return design;
 }
 
 // The kinds of slots 0..lastSlot.

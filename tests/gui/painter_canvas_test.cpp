@@ -1,10 +1,11 @@
 // tests/gui/painter_canvas_test.cpp: the canvas over QPainter keeps the drawing contract that the
 // raster canvas keeps: a line sets its start pixel and leaves its end pixel, whichever way it runs,
-// also at the ends of a run of lines drawn as one polyline.
+// also at the ends of a run of lines drawn as one polyline; and it knows what of the drawing shows.
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 #include "app/shell/painter_canvas.h"
 #include "chart/raster_canvas.h"
@@ -53,6 +54,25 @@ class PainterCanvasTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // On a picture of twice the screen's pixels every pen is twice as wide, as the raster canvas's
+  // smooth lines are.
+  void TheWidthScaleWidensEveryPen() {
+    for (const int width : {1, 2}) {
+      QImage image(kSide, kSide, QImage::Format_RGB32);
+      image.fill(Qt::black);
+      {
+        QPainter painter(&image);
+        PainterCanvas canvas(painter, 2.0);
+        canvas.SetPen(Pen{Color::White, width, false});
+        canvas.MoveTo(1, 4);
+        canvas.LineTo(9, 4);
+      }
+      int rows = 0;
+      for (int y = 0; y < kSide; ++y) rows += image.pixel(5, y) == qRgb(255, 255, 255) ? 1 : 0;
+      QCOMPARE(rows, 2 * width);
+    }
+  }
+
   void LinesLeaveTheirEndPixelAsTheRasterCanvasDoes() {
     const struct {
       const char* name;
@@ -87,6 +107,33 @@ class PainterCanvasTest : public QObject {
       QCOMPARE(rows[up ? 2 : 6][10], QLatin1Char('#'));
       QCOMPARE(rows[up ? 6 : 2][1], QLatin1Char('.'));
       QCOMPARE(painted.count(QLatin1Char('#')), 9);
+    }
+  }
+
+  // What the chart may leave out: beyond the picture in the painter's coordinates, which the
+  // window's painter scales to device pixels; nothing when the picture reaches left of 0.
+  void VisibleIsThePicturesSizeInThePaintersCoordinates() {
+    QImage image(200, 100, QImage::Format_RGB32);
+    const struct {
+      const char* name;
+      std::function<void(QPainter&)> setUp;
+      std::optional<Canvas::VisibleSize> expected;
+    } cases[] = {
+        {"plain", [](QPainter&) {}, Canvas::VisibleSize{200, 100}},
+        {"scaled to device pixels", [](QPainter& p) { p.scale(1 / 1.5, 1 / 1.5); }, Canvas::VisibleSize{300, 150}},
+        {"clipped", [](QPainter& p) { p.setClipRect(10, 10, 50, 20); }, Canvas::VisibleSize{60, 30}},
+        {"moved right", [](QPainter& p) { p.translate(-20, 0); }, Canvas::VisibleSize{220, 100}},
+        {"moved left", [](QPainter& p) { p.translate(20, 0); }, std::nullopt},
+    };
+    for (const auto& c : cases) {
+      QPainter painter(&image);
+      c.setUp(painter);
+      const PainterCanvas canvas(painter);
+      const std::optional<Canvas::VisibleSize> visible = canvas.Visible();
+      QVERIFY2(visible.has_value() == c.expected.has_value(), c.name);
+      if (!visible) continue;
+      QVERIFY2(visible->width == c.expected->width && visible->height == c.expected->height,
+               qPrintable(QStringLiteral("%1: %2 x %3").arg(QLatin1String(c.name)).arg(visible->width).arg(visible->height)));
     }
   }
 };

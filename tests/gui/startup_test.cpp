@@ -41,13 +41,13 @@ class StartupTest : public QObject {
     QVERIFY(!next.window()->aboutBox());
   }
 
+  // No default settings yet is what a first start looks like, not an error: no message.
   void AFirstStartMakesANewDesignAndShowsTheAboutBox() {
     PrivateHome home;
     MessageBoxAnswerer answerer;
     WindowsSession session;
     QVERIFY(session.ok());
-    QCOMPARE(answerer.seen(),
-             QStringList{"FILE ERROR|Error Reading " + home.path() + "/DEFAULT.KD$."});
+    QCOMPARE(answerer.seen(), QStringList());
     QCOMPARE(session.design().lastSlot, 0);
     QCOMPARE(session.window()->fields().lowerPrompt->text(), QStringLiteral("Lower Freq (MHz):"));
     QCOMPARE(session.window()->focusWidget(), session.window()->fields().lowFreq);
@@ -113,9 +113,8 @@ class StartupTest : public QObject {
     session.window()->aboutBox()->close();
     session.window()->close();
     session.WriteDefaultSettings();
-    QCOMPARE(answerer.seen().size(), 2);
-    QCOMPARE(answerer.seen().at(1),
-             "FILE ERROR|Error Writing " + home.path() + "/file/settings/DEFAULT.KD$.");
+    QCOMPARE(answerer.seen(),
+             QStringList{"FILE ERROR|Error Writing " + home.path() + "/file/settings/DEFAULT.KD$."});
   }
 
   void SaveAsAddsTheSuffixAndOpenReadsItBack() {
@@ -150,7 +149,13 @@ class StartupTest : public QObject {
     QVERIFY(QFile::exists(home.path() + "/matched.KD$"));
 
     session->design().components[0].inductance = 1;
-    choose("matched.KD$", "OPEN_FILE");
+    {
+      // The changed design has a name now: opening another asks first.
+      MessageBoxAnswerer discard(QMessageBox::Discard);
+      choose("matched.KD$", "OPEN_FILE");
+      QCOMPARE(discard.seen(),
+               QStringList{"WARNING|Save the changes to matched.KD$ before opening another design?"});
+    }
     QCOMPARE(session->design().components[0].inductance, 82.0);
     QCOMPARE(w.fields().real[0]->text(), QStringLiteral("82"));
     QCOMPARE(filters, (QStringList{"Kestrand Settings (*.KD$)", "Kestrand Settings (*.KD$)"}));

@@ -192,10 +192,12 @@ class TouchstoneTest : public QObject {
     d.complexLoad = {};
     chosen.Choose(settings);
     {
-      MessageBoxAnswerer answerer;
+      // The design lost its load since it was saved: opening asks first, and the answer lets it go.
+      MessageBoxAnswerer answerer(QMessageBox::Discard);
       w.findChild<QAction*>(QStringLiteral("OPEN_FILE"))->trigger();
       Settle();
-      QCOMPARE(answerer.seen(), QStringList{});
+      QCOMPARE(answerer.seen(),
+               QStringList{"WARNING|Save the changes to matched.KD$ before opening another design?"});
     }
     QVERIFY(d.touchstoneLoad);
     QCOMPARE(d.touchstoneLoad->path, antenna.toStdString());

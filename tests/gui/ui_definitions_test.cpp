@@ -1,8 +1,10 @@
 // tests/gui/ui_definitions_test.cpp: every window definition loads with the objects the program
-// looks up, and a definition that lacks one names it.
+// looks up, and a definition that lacks one names it; the menus' letter keys.
+#include <QAction>
 #include <QBuffer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QtTest>
 
 #include "app/shell/ui_loader.h"
@@ -42,6 +44,26 @@ class UiDefinitionsTest : public QObject {
     }
     QCOMPARE(RequiredKindButtons(QStringLiteral("MAIN_WIN")),
              (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13}));
+  }
+
+  // A menu's letter keys pick one item each, so that the items added over time do not take a letter
+  // already in use. The Edit menu keeps its old pairs (Insert and Increase, Delete and Decrease).
+  void TheFileAndChartMenusGiveEachItemALetterOfItsOwn() {
+    LoadedWindow loaded = LoadWindowDefinition(QStringLiteral("MAIN_WIN"));
+    QVERIFY2(loaded.window, qPrintable(loaded.error));
+    for (const char* name : {"FILE_MENU", "CHART_MENU"}) {
+      auto* menu = loaded.window->findChild<QMenu*>(QLatin1String(name));
+      QVERIFY2(menu, name);
+      QMap<QKeySequence, QString> taken;
+      for (QAction* item : menu->actions()) {
+        if (item->isSeparator()) continue;
+        const QKeySequence letter = QKeySequence::mnemonic(item->text());
+        QVERIFY2(!letter.isEmpty(), qPrintable(item->text()));
+        QVERIFY2(!taken.contains(letter), qPrintable(item->text() + QStringLiteral(" and ") + taken.value(letter)));
+        taken.insert(letter, item->text());
+      }
+    }
+    delete loaded.window;
   }
 
   void MissingObjectsAreNamed_data() {

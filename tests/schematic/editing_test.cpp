@@ -45,6 +45,32 @@ TEST(ChangeCompType, AppendsWhileTheEndSlotIsSelected) {
   EXPECT_EQ(loads, 1);
 }
 
+// "90 degrees" of a new line or stub is a quarter wave at the centre of the sweep, however the
+// kind comes in: appended, inserted or put in place of another.
+TEST(ChangeCompType, ANewLineIsStatedAtTheCentreOfTheSweep) {
+  struct Case { const char* name; double low, high; bool insert, replace; Kind kind; double expected; };
+  const Case cases[] = {
+      {"appended series line", 100, 300, false, false, Kind::SeriesLine, 200},
+      {"inserted shorted stub", 140, 152, true, false, Kind::ShortedStub, 146},
+      {"replacing open stub", 2.3, 2.5, false, true, Kind::OpenStub, 2.4},
+      {"a sweep at 0 Hz keeps the default", 0, 0, false, false, Kind::SeriesLine, 1},
+      {"a sweep below 0 Hz keeps the default", -10, 2, false, false, Kind::OpenStub, 1},
+      {"other kinds keep the default", 100, 300, false, false, Kind::SeriesCapacitor, 1},
+  };
+  for (const Case& c : cases) {
+    Design design = InductorThenCapacitor();
+    design.lowFrequency = c.low;
+    design.highFrequency = c.high;
+    design.insertMode = c.insert ? 1 : 0;
+    design.selectedSlot = c.insert || c.replace ? 1 : design.lastSlot;
+    ChangeCompType(design, c.kind);
+    const Component& added = design.components[c.insert || c.replace ? 1 : 2];
+    EXPECT_EQ(added.kind, c.kind) << c.name;
+    EXPECT_DOUBLE_EQ(added.attenuationFrequency, c.expected) << c.name;
+    EXPECT_EQ(added.lineLength, 90.0) << c.name;
+  }
+}
+
 TEST(ChangeCompType, InsertsBeforeTheSelectionInInsertModeAndReplacesOtherwise) {
   Design inserted = InductorThenCapacitor();
   inserted.selectedSlot = 1;
@@ -68,12 +94,14 @@ TEST(ChangeCompType, RefusesATenthComponent) {
   Design design = Appended(std::vector<Kind>(9, Kind::SeriesResistor));
   EXPECT_EQ(design.lastSlot, 9);
   design.selectedSlot = 9;
-  EXPECT_TRUE(ChangeCompType(design, Kind::SeriesResistor).refused);
+  const EditResult appended = ChangeCompType(design, Kind::SeriesResistor);
+  EXPECT_TRUE(appended.refused);
+  EXPECT_EQ(appended.why, Refusal::NetworkFull);
   design.selectedSlot = 3;
   int stored = 0;
   EditorHooks hooks;
   hooks.storeValueFields = [&](Design&) { ++stored; };
-  EXPECT_TRUE(ChangeCompType(design, Kind::SeriesResistor, hooks).refused);
+  EXPECT_EQ(ChangeCompType(design, Kind::SeriesResistor, hooks).why, Refusal::NetworkFull);
   EXPECT_EQ(stored, 1);  // inserting stores the fields before it finds the strip full
   EXPECT_EQ(design.lastSlot, 9);
 }
@@ -95,8 +123,22 @@ TEST(DeletePart, MovesTheFollowingSlotsDownAndRenumbers) {
   EXPECT_EQ(last.selectedSlot, 1);
   last.selectedSlot = last.lastSlot;
   EXPECT_TRUE(DeletePart(last).refused);
+  EXPECT_EQ(DeletePart(last).why, Refusal::EndOfNetwork);
   Design empty = NewTestDesign();
   EXPECT_TRUE(DeletePart(empty).refused);
+  EXPECT_EQ(DeletePart(empty).why, Refusal::NothingToDelete);
+  EXPECT_EQ(ChangeCompType(empty, Kind::NetworkEnd).why, Refusal::NotAKind);
+}
+
+TEST(TuneFocusedValue, LeavesAValueOfZeroAlone) {
+  Design design = Appended({Kind::SeriesCapacitor});
+  design.components[0].capacitance = 0;
+  const TuneResult result = TuneFocusedValue(design, TunedField::Real1, true);
+  EXPECT_FALSE(result.changed);
+  EXPECT_TRUE(result.zeroValue);
+  design.pointCount = 0;  // a count of 0 still steps up by one
+  EXPECT_TRUE(TuneFocusedValue(design, TunedField::NumPoints, true).changed);
+  EXPECT_EQ(design.pointCount, 1);
 }
 
 TEST(TuneFocusedValue, StepsByTheTunePercentAndKeepsThePointCountInRange) {

@@ -127,5 +127,31 @@ TEST(FrequencyPromptText, CarriesTheUnitAndTheColonWhenAsked) {
   EXPECT_EQ(FrequencyPromptText(false, 1, false), "Upper Freq (kHz)");
 }
 
+// Each refusal says why in one sentence, padded like the help texts; none says nothing.
+TEST(RefusalText, SaysWhyInOneSentence) {
+  EXPECT_EQ(RefusalText(Refusal::NetworkFull), "A network holds at most nine components." + k67);
+  EXPECT_EQ(RefusalText(Refusal::None), "");
+  for (Refusal r : {Refusal::NotAKind, Refusal::NothingToDelete, Refusal::EndOfNetwork,
+                    Refusal::NoTunedField, Refusal::ZeroValue, Refusal::FirstSlot, Refusal::LastSlot,
+                    Refusal::TuneStepLargest, Refusal::TuneStepSmallest}) {
+    const std::string text = RefusalText(r);
+    EXPECT_EQ(text.find('.'), text.size() - 68) << text;
+  }
+}
+
+TEST(EditModeText, NamesWhatAKindButtonDoes) {
+  Design design = WithKinds({Kind::SeriesCapacitor, Kind::ShuntSeriesLC, Kind::Transformer});
+  design.insertMode = 1;
+  design.selectedSlot = 1;
+  EXPECT_EQ(EditModeText(design), "MODE: insert before L1/C2");
+  design.insertMode = 0;
+  design.selectedSlot = 2;
+  EXPECT_EQ(EditModeText(design), "MODE: replace T1");
+  design.selectedSlot = 3;
+  EXPECT_EQ(EditModeText(design), "MODE: append");
+  EXPECT_EQ(ComponentName(design.components[0]), "C1");
+  EXPECT_EQ(ComponentName(design.components[3]), "");
+}
+
 }  // namespace
 }  // namespace kestrand
