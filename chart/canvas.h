@@ -96,6 +96,9 @@ class Canvas {
   // that cannot.
   virtual bool BeginUnderneath() { return false; }
   virtual void EndUnderneath() {}
+  // While drawing underneath: whether a pixel set at (x, y) would not show, being already set or
+  // out of sight. False when not underneath, and where the canvas cannot tell.
+  virtual bool Hides(int /*x*/, int /*y*/) const { return false; }
 
  protected:
   virtual void ApplyPen(Pen) {}

@@ -104,6 +104,12 @@ int RasterCanvas::BlockArea(int bx, int by) const {
   return across * down;
 }
 
+bool RasterCanvas::Hides(int x, int y) const {
+  if (!underneath_) return false;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return true;
+  return set_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] != 0;
+}
+
 bool RasterCanvas::Covered(int left, int top, int right, int bottom) const {
   if (!underneath_) return false;
   left = std::max(left, 0);

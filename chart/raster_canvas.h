@@ -41,6 +41,7 @@ class RasterCanvas final : public Canvas {
   // the box (corners inclusive) touches inside the picture is wholly set, so that nothing drawn in
   // the box would show. Outside the picture nothing shows. False when not underneath.
   bool Covered(int left, int top, int right, int bottom) const;
+  bool Hides(int x, int y) const override;
 
   static constexpr int kCoverageBlock = 8;
 

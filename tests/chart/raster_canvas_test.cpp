@@ -125,12 +125,15 @@ TEST(RasterCanvas, UnderneathLeavesThePictureOfTheLayersInOrder) {
   EXPECT_EQ(fromTheTop[0], 0xffffffffu);
 }
 
-TEST(RasterCanvas, CoveredOnlyWhereEveryBlockTheBoxTouchesIsWhollySet) {
+TEST(RasterCanvas, CoveredOnlyWhereEveryBlockTheBoxTouchesIsWhollySetAndHiddenWhereSet) {
   constexpr int kWidth = 20, kHeight = 12;  // blocks of 8 x 8, 4 x 8, 8 x 4 and 4 x 4 at the edges
   std::vector<std::uint32_t> pixels(kWidth * kHeight, 0u);
   RasterCanvas canvas{pixels.data(), kWidth, kHeight, kWidth};
   EXPECT_FALSE(canvas.Covered(0, 0, 7, 7));  // not underneath
+  EXPECT_FALSE(canvas.Hides(-1, 0));
   ASSERT_TRUE(canvas.BeginUnderneath());
+  EXPECT_TRUE(canvas.Hides(-1, 0));  // out of sight
+  EXPECT_FALSE(canvas.Hides(0, 0));
   EXPECT_TRUE(canvas.Covered(-10, -10, -1, -1));  // nothing of it can be seen
   canvas.FillRectangle(0, 0, 7, 6, Rgb{1, 1, 1});
   EXPECT_FALSE(canvas.Covered(0, 0, 3, 3));  // the block's last row is unset
@@ -138,6 +141,8 @@ TEST(RasterCanvas, CoveredOnlyWhereEveryBlockTheBoxTouchesIsWhollySet) {
   EXPECT_FALSE(canvas.Covered(0, 0, 0, 0));  // one pixel of it is unset
   canvas.SetPixel(7, 7, Color::White);
   EXPECT_TRUE(canvas.Covered(0, 0, 7, 7));
+  EXPECT_TRUE(canvas.Hides(0, 0));
+  EXPECT_FALSE(canvas.Hides(8, 0));
   EXPECT_TRUE(canvas.Covered(-5, -5, 3, 3));
   EXPECT_FALSE(canvas.Covered(0, 0, 8, 7));  // touches the next block
   canvas.FillRectangle(16, 8, 19, 11, Rgb{1, 1, 1});  // the 4 x 4 corner block
