@@ -125,30 +125,36 @@ bool RasterCanvas::Covered(int left, int top, int right, int bottom) const {
   return true;
 }
 
-
 namespace {
 
-// The pixels of a solid 1-pixel line that lies wholly inside the picture, end pixel left unset:
-// the common case of the paths' short chords, without a bounds test per pixel.
-void SolidLineInside(std::uint32_t* pixels, int stride, int x0, int y0, int x1, int y1,
-                     std::uint32_t value) {
+// Calls visit(x, y) for every pixel of the 1-pixel line from (x0, y0) to (x1, y1) but its end,
+// the common case of the paths' short chords, one pixel per step of the longer axis.
+template <typename Visit>
+inline void WalkLine(int x0, int y0, int x1, int y1, Visit visit) {
   const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1;
-  const std::ptrdiff_t sy = y0 < y1 ? stride : -stride;
-  std::uint32_t* at = pixels + static_cast<std::ptrdiff_t>(y0) * stride + x0;
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   int error = dx + dy;
+  int x = x0, y = y0;
   for (int steps = dx > -dy ? dx : -dy; steps > 0; --steps) {
-    *at = value;
+    visit(x, y);
     const int twice = 2 * error;
     if (twice >= dy) {
       error += dy;
-      at += sx;
+      x += sx;
     }
     if (twice <= dx) {
       error += dx;
-      at += sy;
+      y += sy;
     }
   }
+}
+
+// The pixels of a solid 1-pixel line that lies wholly inside the picture, end pixel left unset,
+// without a bounds test per pixel.
+void SolidLineInside(std::uint32_t* pixels, int stride, int x0, int y0, int x1, int y1,
+                     std::uint32_t value) {
+  WalkLine(x0, y0, x1, y1,
+           [&](int x, int y) { pixels[static_cast<std::ptrdiff_t>(y) * stride + x] = value; });
 }
 
 // value blended over old with a weight of coverage / 256, red and blue at once, then green.
@@ -261,29 +267,15 @@ void RasterCanvas::Line(int x0, int y0, int x1, int y1) {
 }
 
 void RasterCanvas::SolidLineInsideUnderneath(int x0, int y0, int x1, int y1) {
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int error = dx + dy;
-  int x = x0, y = y0;
-  for (int steps = dx > -dy ? dx : -dy; steps > 0; --steps) {
+  WalkLine(x0, y0, x1, y1, [this](int x, int y) {
     const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                            static_cast<std::size_t>(x);
-    if (!set_[at]) {
-      set_[at] = 1;
-      ++blockCounts_[static_cast<std::size_t>(y / kCoverageBlock) * static_cast<std::size_t>(blocksAcross_) +
-                     static_cast<std::size_t>(x / kCoverageBlock)];
-      pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = penValue_;
-    }
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      x += sx;
-    }
-    if (twice <= dx) {
-      error += dx;
-      y += sy;
-    }
-  }
+    if (set_[at]) return;
+    set_[at] = 1;
+    ++blockCounts_[static_cast<std::size_t>(y / kCoverageBlock) * static_cast<std::size_t>(blocksAcross_) +
+                   static_cast<std::size_t>(x / kCoverageBlock)];
+    pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = penValue_;
+  });
 }
 
 void RasterCanvas::MoveTo(int x, int y) {
