@@ -125,20 +125,19 @@ void DrawSweepFromTheTop(const Design& design, const PreparedNetwork& prepared,
   canvas.SetPen(keptPen);
 }
 
-// The number of steps of a sweep's line traces above which drawing from the top pays: the sweeps
-// of ordinary designs stay far below it and are drawn in order, as fast as ever.
-constexpr double kStepsDrawnFromTheTop = 40000;
+// The number of steps of a sweep's lossy line traces above which drawing from the top pays: the
+// turns of such traces pile up on each other, and below so many the bookkeeping of the pixels set
+// costs more than the turns it leaves out. Ordinary designs stay far below it and are drawn in
+// order, as fast as ever.
+constexpr double kStepsDrawnFromTheTop = 400000;
 
-// About how many steps the trace of a line of electrical length theta degrees draws: every 2
-// degrees along a series line or an open stub, every degree of a shorted stub from 90 degrees,
-// and a lossless line no more than one turn of them.
-double TraceSteps(const LineParameters& line) {
+// About how many steps the trace of a lossy line of electrical length theta degrees draws: every 2
+// degrees along a series line or an open stub, every degree of a shorted stub from 90 degrees. A
+// lossless trace draws one turn, however long the line, and piles nothing up: it counts none.
+double LossyTraceSteps(const LineParameters& line) {
   const double length = std::min<double>(line.theta, kLongestTrace);
-  if (!(length >= 0)) return 0;
-  const bool shorted = line.kind == ComponentKind::ShortedStub;
-  double steps = shorted ? std::fabs(length - 90) : length / 2;
-  if (line.alpha == 0) steps = std::min(steps, shorted ? 180.0 : 90.0);
-  return steps;
+  if (!(length >= 0) || line.alpha == 0) return 0;
+  return line.kind == ComponentKind::ShortedStub ? std::fabs(length - 90) : length / 2;
 }
 
 }  // namespace
@@ -152,7 +151,7 @@ SweepOrder SweepOrderFor(const Design& design, const SweepResult& result) {
     if (!IsLineKind(component.kind)) continue;
     for (int k = 0; k < result.pointCount; ++k) {
       if (result.Effect(k, slot) == StepEffect::Unchanged) continue;
-      steps += TraceSteps(LineAt(component.line, result.frequencyHz[static_cast<std::size_t>(k)]));
+      steps += LossyTraceSteps(LineAt(component.line, result.frequencyHz[static_cast<std::size_t>(k)]));
     }
   }
   return steps > kStepsDrawnFromTheTop ? SweepOrder::FromTheTop : SweepOrder::InOrder;

@@ -35,8 +35,8 @@ void DrawPath(const Design& design, const SweepResult& result, const PathPoints&
 // would land on pixels already set left out.
 enum class SweepOrder { InOrder, FromTheTop };
 
-// From the top where the sweep's traces are long enough for what they hide to outweigh the cost
-// of drawing underneath; else in order.
+// From the top where the sweep's lossy traces wind round so often that what they hide outweighs
+// the cost of drawing underneath; else in order.
 SweepOrder SweepOrderFor(const Design& design, const SweepResult& result);
 
 // DrawPath for every point of result, in the order given.

@@ -2,10 +2,12 @@
 // paths drawn in order, on the designs that cost the most to draw.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/batch/batch_export.h"
 #include "bench/adversarial_designs.h"
+#include "bench/heaviest_design.h"
 #include "chart/path_drawing.h"
 #include "chart/raster_canvas.h"
 
@@ -57,6 +59,27 @@ TEST(SweepOrder, FromTheTopLeavesThePictureOfTheAdversarialDesignsInOrder) {
           << "hover " << variant.hover.slot << "," << variant.hover.point << " thick "
           << variant.thickOnWhite << " endpoints " << variant.endpointsOnly;
     }
+  }
+}
+
+// Only lossy traces that wind round many times pile up enough to be drawn from the top: a lossless
+// one draws a single turn however long its line, and ordinary designs stay in order.
+TEST(SweepOrder, FromTheTopOnlyForLossyTracesOfManyTurns) {
+  auto orderOf = [](Design design) {
+    SweepResult sweep;
+    RunSweep(design, sweep);
+    return SweepOrderFor(design, sweep);
+  };
+  EXPECT_EQ(orderOf(bench::HeaviestDesign()), SweepOrder::InOrder);
+  for (const bench::AdversarialDesign& adversarial : bench::AdversarialDesigns()) {
+    const bool lossless = adversarial.name.rfind("nine lossless", 0) == 0;
+    const bool lossySpiral = adversarial.name.find(" dB") != std::string::npos &&
+                             adversarial.name.find("10000") == std::string::npos;
+    if (lossless) EXPECT_EQ(orderOf(adversarial.design), SweepOrder::InOrder) << adversarial.name;
+    if (lossySpiral) EXPECT_EQ(orderOf(adversarial.design), SweepOrder::FromTheTop) << adversarial.name;
+    Design endpoints = adversarial.design;
+    endpoints.endpointsOnly = 1;
+    EXPECT_EQ(orderOf(endpoints), SweepOrder::InOrder) << adversarial.name;
   }
 }
 
