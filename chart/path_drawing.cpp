@@ -129,7 +129,7 @@ void DrawSweepFromTheTop(const Design& design, const PreparedNetwork& prepared,
 // turns of such traces pile up on each other, and below so many the bookkeeping of the pixels set
 // costs more than the turns it leaves out. Ordinary designs stay far below it and are drawn in
 // order, as fast as ever.
-constexpr double kStepsDrawnFromTheTop = 400000;
+constexpr double kStepsDrawnFromTheTop = 1e6;
 
 // About how many steps the trace of a lossy line of electrical length theta degrees draws: every 2
 // degrees along a series line or an open stub, every degree of a shorted stub from 90 degrees. A
