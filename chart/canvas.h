@@ -89,6 +89,17 @@ class Canvas {
   };
   virtual std::optional<VisibleSize> Visible() const { return std::nullopt; }
 
+  // Drawing from the top layer down. Between BeginUnderneath and EndUnderneath a canvas that can
+  // do so sets only the pixels that nothing drawn since BeginUnderneath has set, so that drawing a
+  // picture's layers of one colour each from the last to the first leaves what drawing them in
+  // order leaves, pixel for pixel. BeginUnderneath returns false, and changes nothing, on a canvas
+  // that cannot.
+  virtual bool BeginUnderneath() { return false; }
+  virtual void EndUnderneath() {}
+  // While drawing underneath: whether a pixel set at (x, y) would not show, being already set or
+  // out of sight. False when not underneath, and where the canvas cannot tell.
+  virtual bool Hides(int /*x*/, int /*y*/) const { return false; }
+
  protected:
   virtual void ApplyPen(Pen) {}
 

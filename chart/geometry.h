@@ -2,6 +2,7 @@
 // and the circle each lumped step moves along.
 #pragma once
 #include <array>
+#include <cmath>
 #include <complex>
 #include <cstdint>
 
@@ -31,7 +32,7 @@ ChartPoint MapToChart(Impedance z, double z0, const ChartFrame& frame);
 // The two halves of MapToChart: the reflection coefficient (z - z0) / (z + z0), and its chart
 // point.
 Impedance ReflectionOf(Impedance z, double z0);
-ChartPoint ReflectionToChart(Impedance gamma, const ChartFrame& frame);
+inline ChartPoint ReflectionToChart(Impedance gamma, const ChartFrame& frame);
 
 // Recomputes radius and centre for the window region: radius = side / 2 - 5 with side the smaller
 // of width and height, centre in the middle. Returns true when the saved grid picture no longer
@@ -56,5 +57,34 @@ struct Trace {
 // floored), prev being where it starts and cur = MapToChart(zNew). Other kinds give no trace.
 Trace TraceGeometry(ComponentKind kind, Impedance zOld, Impedance zNew, ChartPoint prev,
                     ChartPoint cur, double z0, const ChartFrame& frame);
+
+namespace detail {
+
+// centre + sign radius part (in extended precision) + 0.5, truncated as RoundToPixel does it. In
+// double the sum is within 2e-11 of the extended one, so where it lies farther than 1e-9 from a
+// whole number both truncate alike and the extended arithmetic, slow on the x87 unit, is not
+// needed. Inline, and with the radius passed as a double, because the traces convert every one of
+// their points.
+inline std::int16_t ChartCoordinate(std::int16_t centre, double radius, double part, double sign) {
+  const double estimate = centre + sign * radius * part + 0.5;
+  if (std::fabs(estimate) < 30000) {
+    // Truncated toward zero, as the pixel is; away from a whole number either side of zero.
+    const int whole = static_cast<int>(estimate);
+    const double away = std::fabs(estimate - whole);
+    if (away > 1e-9 && away < 1 - 1e-9) return static_cast<std::int16_t>(whole);
+  }
+  return RoundToPixel(centre + sign * static_cast<long double>(radius) * part, centre);
+}
+
+}  // namespace detail
+
+[[gnu::always_inline]] inline ChartPoint ReflectionToChart(Impedance gamma, const ChartFrame& frame) {
+  // |gamma| cos(arg gamma) is the real part of gamma and |gamma| sin(arg gamma) its imaginary
+  // part, so the polar form needs no trigonometry; the sums are those of extended precision.
+  ChartPoint point;
+  point.x = detail::ChartCoordinate(frame.centerX, frame.radius, gamma.real(), 1.0);
+  point.y = detail::ChartCoordinate(frame.centerY, frame.radius, gamma.imag(), -1.0);
+  return point;
+}
 
 }  // namespace kestrand

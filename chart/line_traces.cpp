@@ -34,6 +34,9 @@ constexpr double kSameTurnPixels = 0.5;
 // The open stub's first turn is drawn this much beyond a turn, so that its circle closes.
 constexpr double kTurnOverlap = 5.0;
 
+// How often, in points, a trace that winds down looks whether it has wound into one pixel.
+constexpr int kSettledCheckEvery = 8;
+
 // Where the reflection coefficients of a trace's points and of the Moebius map below may differ at
 // most: far below a pixel's share of the chart (a radius of 32767 pixels would make it 1e-5).
 constexpr double kMoebiusTolerance = 1e-9;
@@ -72,6 +75,18 @@ bool Collapsed(const std::array<Position, kTurnSamples>& samples) {
     bottom = std::max(bottom, at.y);
   }
   return right - left <= 1.0 && bottom - top <= 1.0;
+}
+
+// Whether a pixel drawn at the position, or beside it, would not show on a canvas drawing
+// underneath: the pixel and its eight neighbours are already set or out of sight.
+bool HiddenAt(Position at, const PathContext& path) {
+  if (!(std::fabs(at.x) < 30000 && std::fabs(at.y) < 30000)) return false;
+  const int x = static_cast<int>(std::floor(at.x + 0.5)) - path.frame.left;
+  const int y = static_cast<int>(std::floor(at.y + 0.5)) - path.frame.top;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (!path.canvas->Hides(x + dx, y + dy)) return false;
+  return true;
 }
 
 struct Circle {
@@ -120,12 +135,23 @@ bool DrawTurnAsCircle(double start, double turn, PositionAtLength position, Path
 // impedance. The map is fitted once per trace through three lengths; each point then costs a
 // complex exponential and a division instead of a hyperbolic tangent and the divisions of the
 // step and of the chart.
+// p q as the library's complex product gives it, without its call where the result is a number:
+// the traces multiply for every one of their points.
+inline Impedance Product(Impedance p, Impedance q) {
+  const Impedance r(p.real() * q.real() - p.imag() * q.imag(),
+                    p.real() * q.imag() + p.imag() * q.real());
+  if (r.real() != r.real() || r.imag() != r.imag()) return p * q;  // the library's recovery
+  return r;
+}
+
 struct Moebius {
   Impedance a, b, c, d;
   // A plain division: the map's points are compared against the exact ones to 1e-9 anyway.
   Impedance operator()(Impedance u) const {
-    const Impedance n = a * u + b, m = c * u + d;
-    return n * std::conj(m) / std::norm(m);
+    const Impedance n = Product(a, u) + b, m = Product(c, u) + d;
+    const Impedance q = Product(n, std::conj(m));
+    const double norm = m.real() * m.real() + m.imag() * m.imag();
+    return Impedance(q.real() / norm, q.imag() / norm);
   }
 };
 
@@ -178,12 +204,34 @@ class TracePoints {
         return;
       }
     }
+    const Moebius& m = *moebius_;
+    const Impedance centre = m.b / m.d;
+    disc_ = Disc{std::abs(m.d), std::abs(m.c), std::abs(m.a * m.d - m.b * m.c),
+                 frame_.centerX + frame_.radius * centre.real(),
+                 frame_.centerY - frame_.radius * centre.imag()};
   }
 
   Impedance Gamma(double t) const {
     return moebius_ ? (*moebius_)(Exponential(exponent_(t))) : exact_(t);
   }
   ChartPoint Point(double t) const { return ReflectionToChart(Gamma(t), frame_); }
+
+  // Whether every u with |u| <= radius maps into one pixel: the map of the disc is the disc about
+  // M(0) = b / d within |ad - bc| radius / (|d| (|d| - |c| radius)), where the pole lies outside.
+  bool SettledWithin(double radius) const {
+    radius *= 1 + 1e-6;  // for the rounding of the walk's products
+    const Disc& disc = *disc_;
+    if (!(disc.d > disc.c * radius)) return false;
+    const double spread = disc.determinant * radius / (disc.d * (disc.d - disc.c * radius)) * frame_.radius;
+    auto oneWhole = [&](double middle) {
+      // The pixel is middle + 0.5 truncated; farther than 1e-8 from a whole number, the chart
+      // point's rounding and that of the disc's edges agree.
+      const double low = middle + 0.5 - spread - 1e-8;
+      const double high = middle + 0.5 + spread + 1e-8;
+      return low > 0 && high < 30000 && std::floor(low) == std::floor(high);
+    };
+    return std::isfinite(spread) && oneWhole(disc.centreX) && oneWhole(disc.centreY);
+  }
   Position PositionAt(double t) const { return PositionOf(Gamma(t), frame_); }
 
   // Calls f with the reflection coefficients at from + step, from + 2 step, ... (n of them); the
@@ -197,10 +245,17 @@ class TracePoints {
     const Impedance e0 = exponent_(from), e1 = exponent_(from + step), e2 = exponent_(from + 2 * step);
     Impedance u = Exponential(e0), v = Exponential(e1 - e0);
     const Impedance w = Exponential(e2 - 2.0 * e1 + e0);
+    // Where u only shrinks, the trace winds down into the image of the disc |u| <= |u now|; once
+    // that lies inside one pixel, every later point is the pixel the trace is on, and the rest of
+    // its segments would set nothing.
+    const bool shrinking = std::norm(v) < (1 - 1e-9) * (1 - 1e-9) && std::norm(w) <= 1;
     for (int k = 1; k <= n; ++k) {
-      u *= v;
-      v *= w;
+      u = Product(u, v);
+      v = Product(v, w);
       f((*moebius_)(u));
+      if (shrinking && k % kSettledCheckEvery == 0 && k < n &&
+          SettledWithin(std::sqrt(std::norm(u))))
+        return;
     }
   }
 
@@ -209,6 +264,11 @@ class TracePoints {
   Exponent exponent_;
   const ChartFrame& frame_;
   std::optional<Moebius> moebius_;
+  // What SettledWithin needs of the map: |d|, |c|, |ad - bc| and M(0) on the chart, unrounded.
+  struct Disc {
+    double d, c, determinant, centreX, centreY;
+  };
+  std::optional<Disc> disc_;
 };
 
 template <typename ExactGamma, typename Exponent>
@@ -222,7 +282,10 @@ TracePoints<ExactGamma, Exponent> MakeTracePoints(ExactGamma exact, Exponent exp
 // lossless trace draws its first turn and then jumps to its last length; a lossy one leaves out
 // every turn whose samples lie within half a pixel of the last turn drawn (the spiral contracts, so
 // the turns between lie within that too) and draws the next one that does not, or a segment for a
-// turn wound down to a point. position(t) is where length t lies, jump(t) puts the cursor there.
+// turn wound down to a point. Drawn underneath, a lossy turn that would land wholly among pixels
+// already set is left out too: many turns of the paths above have covered it, and a trace of
+// dozens of turns under dozens of others would otherwise cost a thousand times its pixels.
+// position(t) is where length t lies, jump(t) puts the cursor there.
 template <typename Draw, typename PositionAtLength, typename JumpToLength>
 void DrawByTurns(double first, double last, double turn, bool lossless, Draw draw,
                  PositionAtLength position, JumpToLength jump, PathContext& path) {
@@ -240,10 +303,23 @@ void DrawByTurns(double first, double last, double turn, bool lossless, Draw dra
     }
     return true;
   };
+  // Whether the turn from start would hardly show: its samples, and the lengths half way between
+  // them, all land among pixels already set underneath.
+  auto hidden = [&](double start) {
+    for (const Position& at : samples)
+      if (!HiddenAt(at, path)) return false;
+    for (int q = 0; q < kTurnSamples; ++q)
+      if (!HiddenAt(position(start + (q + 0.5) * turn / kTurnSamples), path)) return false;
+    return true;
+  };
   // A whole turn from start, the cursor on it; the cursor ends on the turn's end.
   auto drawTurn = [&](double start, bool atTraceStart) {
     if (!lossless) {
       keepSamples(start);
+      if (hidden(start)) {
+        jump(start + turn);
+        return;
+      }
       if (Collapsed(samples)) {
         const ChartPoint from = path.cursor.prev;
         jump(start + turn);

@@ -1,6 +1,9 @@
 // chart/path_drawing.cpp: each sweep point's impedance path, drawn from the evaluation.
 #include "chart/path_drawing.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "chart/line_traces.h"
 #include "chart/real_part_traces.h"
 #include "design/floors.h"
@@ -54,34 +57,106 @@ void DrawHoveredStep(const PreparedNetwork& prepared, const SweepResult& result,
   path.cursor = kept;
 }
 
-void DrawPreparedPath(const Design& design, const PreparedNetwork& prepared, const SweepResult& result,
-                      const PathPoints& points, int k, const ChartFrame& frame, HoverState hover,
+// Where point k's path starts on canvas.
+PathContext StartPath(const Design& design, const PathPoints& points, int k, const ChartFrame& frame,
                       Canvas& canvas) {
-  const Color color = PathColor(k, design.chartColorScheme);
   PathContext path;
   path.canvas = &canvas;
   path.frame = frame;
   path.endpointsOnly = design.endpointsOnly != 0;
   path.cursor.prev = path.cursor.cur = points.load[static_cast<std::size_t>(k)];
+  return path;
+}
 
-  const Pen keptPen = canvas.pen();
-  const Pen pathPen{color, design.thickLines != 0 ? 2 : 1, false};
+Pen PathPen(const Design& design, int k) {
+  return Pen{PathColor(k, design.chartColorScheme), design.thickLines != 0 ? 2 : 1, false};
+}
+
+// Point k's path with its pen: the X at the load, every step and the circle and pixel at the end.
+// The path's cursor ends on the input end.
+void DrawPointPath(const Design& design, const PreparedNetwork& prepared, const SweepResult& result,
+                   const PathPoints& points, int k, PathContext& path) {
+  Canvas& canvas = *path.canvas;
+  const Pen pathPen = PathPen(design, k);
   canvas.SetPen(pathPen);
-  DrawLoadMarker(canvas, frame, path.cursor.prev);
+  DrawLoadMarker(canvas, path.frame, path.cursor.prev);
   for (int slot = result.lastSlot; slot >= 0; --slot) {
     DrawStep(prepared[static_cast<std::size_t>(slot)], result, k, slot, points.SourceSide(k, slot),
              path);
   }
-  DrawEndCircle(canvas, frame, path.cursor.cur);
-  canvas.SetPixel(path.cursor.cur.x - frame.left, path.cursor.cur.y - frame.top, color);
+  DrawEndCircle(canvas, path.frame, path.cursor.cur);
+  canvas.SetPixel(path.cursor.cur.x - path.frame.left, path.cursor.cur.y - path.frame.top,
+                  pathPen.color);
+}
 
-  if (hover.slot != -1 && hover.point != -1 && k == result.pointCount - 1) {
-    DrawHoveredStep(prepared, result, points, hover, path, pathPen);
+bool DrawsHover(HoverState hover, const SweepResult& result, int k) {
+  return hover.slot != -1 && hover.point != -1 && k == result.pointCount - 1;
+}
+
+void DrawPreparedPath(const Design& design, const PreparedNetwork& prepared, const SweepResult& result,
+                      const PathPoints& points, int k, const ChartFrame& frame, HoverState hover,
+                      Canvas& canvas) {
+  const Pen keptPen = canvas.pen();
+  PathContext path = StartPath(design, points, k, frame, canvas);
+  DrawPointPath(design, prepared, result, points, k, path);
+  if (DrawsHover(hover, result, k)) {
+    DrawHoveredStep(prepared, result, points, hover, path, PathPen(design, k));
   }
   canvas.SetPen(keptPen);
 }
 
+// The paths from the top down on a canvas drawing underneath: the hovered step, drawn last of all,
+// first; then the points from the last to the first.
+void DrawSweepFromTheTop(const Design& design, const PreparedNetwork& prepared,
+                         const SweepResult& result, const PathPoints& points, int count,
+                         const ChartFrame& frame, HoverState hover, Canvas& canvas) {
+  const Pen keptPen = canvas.pen();
+  if (count > 0 && DrawsHover(hover, result, count - 1)) {
+    // Where the last path left the cursor, at its input end: a hovered step that leaves the
+    // impedance as it is draws its circle there.
+    PathContext path = StartPath(design, points, count - 1, frame, canvas);
+    path.cursor.prev = path.cursor.cur = points.End(count - 1);
+    DrawHoveredStep(prepared, result, points, hover, path, PathPen(design, count - 1));
+  }
+  for (int k = count - 1; k >= 0; --k) {
+    PathContext path = StartPath(design, points, k, frame, canvas);
+    DrawPointPath(design, prepared, result, points, k, path);
+  }
+  canvas.EndUnderneath();
+  canvas.SetPen(keptPen);
+}
+
+// The number of steps of a sweep's lossy line traces above which drawing from the top pays: the
+// turns of such traces pile up on each other, and below so many the bookkeeping of the pixels set
+// costs more than the turns it leaves out. Ordinary designs stay far below it and are drawn in
+// order, as fast as ever.
+constexpr double kStepsDrawnFromTheTop = 1e6;
+
+// About how many steps the trace of a lossy line of electrical length theta degrees draws: every 2
+// degrees along a series line or an open stub, every degree of a shorted stub from 90 degrees. A
+// lossless trace draws one turn, however long the line, and piles nothing up: it counts none.
+double LossyTraceSteps(const LineParameters& line) {
+  const double length = std::min<double>(line.theta, kLongestTrace);
+  if (!(length >= 0) || line.alpha == 0) return 0;
+  return line.kind == ComponentKind::ShortedStub ? std::fabs(length - 90) : length / 2;
+}
+
 }  // namespace
+
+SweepOrder SweepOrderFor(const Design& design, const SweepResult& result) {
+  if (design.endpointsOnly != 0) return SweepOrder::InOrder;
+  const PreparedNetwork prepared = PrepareNetwork(design);
+  double steps = 0;
+  for (int slot = 0; slot <= result.lastSlot; ++slot) {
+    const PreparedComponent& component = prepared[static_cast<std::size_t>(slot)];
+    if (!IsLineKind(component.kind)) continue;
+    for (int k = 0; k < result.pointCount; ++k) {
+      if (result.Effect(k, slot) == StepEffect::Unchanged) continue;
+      steps += LossyTraceSteps(LineAt(component.line, result.frequencyHz[static_cast<std::size_t>(k)]));
+    }
+  }
+  return steps > kStepsDrawnFromTheTop ? SweepOrder::FromTheTop : SweepOrder::InOrder;
+}
 
 Color PathColor(int index, int scheme) {
   const int entry = ((index % kPathColorCount) + kPathColorCount) % kPathColorCount;
@@ -122,12 +197,21 @@ void DrawPath(const Design& design, const SweepResult& result, const PathPoints&
 }
 
 void DrawSweep(const Design& design, const SweepResult& result, const PathPoints& points,
-               const ChartFrame& frame, HoverState hover, Canvas& canvas) {
+               const ChartFrame& frame, HoverState hover, Canvas& canvas, SweepOrder order) {
   const PreparedNetwork prepared = PrepareNetwork(design);
   const int count = result.pointCount < points.pointCount ? result.pointCount : points.pointCount;
+  if (order == SweepOrder::FromTheTop && canvas.BeginUnderneath()) {
+    DrawSweepFromTheTop(design, prepared, result, points, count, frame, hover, canvas);
+    return;
+  }
   for (int k = 0; k < count; ++k) {
     DrawPreparedPath(design, prepared, result, points, k, frame, hover, canvas);
   }
+}
+
+void DrawSweep(const Design& design, const SweepResult& result, const PathPoints& points,
+               const ChartFrame& frame, HoverState hover, Canvas& canvas) {
+  DrawSweep(design, result, points, frame, hover, canvas, SweepOrderFor(design, result));
 }
 
 }  // namespace kestrand

@@ -30,7 +30,21 @@ void DrawStep(const PreparedComponent& component, const SweepResult& result, int
 void DrawPath(const Design& design, const SweepResult& result, const PathPoints& points, int k,
               const ChartFrame& frame, HoverState hover, Canvas& canvas);
 
-// DrawPath for every point of result in turn.
+// The order a sweep's paths are drawn in. Both leave the same pixels: in order, DrawPath for one
+// point after the other; from the top, on a canvas that can draw underneath (elsewhere in order),
+// the last point's path first, each below those drawn before it, with the runs of segments that
+// would land on pixels already set left out.
+enum class SweepOrder { InOrder, FromTheTop };
+
+// From the top where the sweep's lossy traces wind round so often that what they hide outweighs
+// the cost of drawing underneath; else in order.
+SweepOrder SweepOrderFor(const Design& design, const SweepResult& result);
+
+// DrawPath for every point of result, in the order given.
+void DrawSweep(const Design& design, const SweepResult& result, const PathPoints& points,
+               const ChartFrame& frame, HoverState hover, Canvas& canvas, SweepOrder order);
+
+// The same in the order SweepOrderFor chooses.
 void DrawSweep(const Design& design, const SweepResult& result, const PathPoints& points,
                const ChartFrame& frame, HoverState hover, Canvas& canvas);
 

@@ -24,6 +24,7 @@ RasterCanvas::RasterCanvas(std::uint32_t* pixels, int width, int height, int str
 }
 
 void RasterCanvas::ApplyPen(Pen pen) {
+  DrawGathered();  // with the pen they were gathered under
   penValue_ = PixelValue(ToRgb(pen.color));
   penWidth_ = pen.width < 1 ? 1 : pen.width;
   if (smooth_) penWidth_ = std::max(1, static_cast<int>(std::lround(penWidth_ * widthScale_)));
@@ -39,32 +40,121 @@ void RasterCanvas::SetSmooth(double widthScale) {
 
 void RasterCanvas::Plot(int x, int y, std::uint32_t value) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = value;
+  Set(static_cast<std::ptrdiff_t>(y) * stride_ + x, x, y, value);
+}
+
+inline void RasterCanvas::Set(std::ptrdiff_t at, int x, int y, std::uint32_t value) {
+  if (underneath_) {
+    std::uint8_t& set = set_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                             static_cast<std::size_t>(x)];
+    if (set) return;
+    set = 1;
+    ++blockCounts_[static_cast<std::size_t>(y / kCoverageBlock) * static_cast<std::size_t>(blocksAcross_) +
+                   static_cast<std::size_t>(x / kCoverageBlock)];
+  }
+  pixels_[at] = value;
+}
+
+void RasterCanvas::EndUnderneath() {
+  DrawGathered();
+  underneath_ = false;
+}
+
+void RasterCanvas::Gather(int x0, int y0, int x1, int y1) {
+  if (gatheredCount_ == 0) {
+    gatheredLeft_ = gatheredRight_ = x0;
+    gatheredTop_ = gatheredBottom_ = y0;
+  }
+  gathered_[gatheredCount_++] = Segment{x0, y0, x1, y1};
+  gatheredLeft_ = std::min({gatheredLeft_, x0, x1});
+  gatheredRight_ = std::max({gatheredRight_, x0, x1});
+  gatheredTop_ = std::min({gatheredTop_, y0, y1});
+  gatheredBottom_ = std::max({gatheredBottom_, y0, y1});
+  if (gatheredCount_ == kGathered) DrawGathered();
+}
+
+void RasterCanvas::DrawGathered() {
+  if (gatheredCount_ == 0) return;
+  const int count = gatheredCount_;
+  gatheredCount_ = 0;
+  // A line's pixels lie in the box of its ends; a wider pen adds pixels right of or below them.
+  if (Covered(gatheredLeft_, gatheredTop_, gatheredRight_ + penWidth_ - 1,
+              gatheredBottom_ + penWidth_ - 1)) {
+    segmentsLeftOut_ += count;
+    return;
+  }
+  for (int i = 0; i < count; ++i) Line(gathered_[i].x0, gathered_[i].y0, gathered_[i].x1, gathered_[i].y1);
+  segmentsDrawn_ += count;
+}
+
+bool RasterCanvas::BeginUnderneath() {
+  // A smooth line blends into what lies below it, so its pixels depend on the order of drawing.
+  if (smooth_) return false;
+  blocksAcross_ = (width_ + kCoverageBlock - 1) / kCoverageBlock;
+  blocksDown_ = (height_ + kCoverageBlock - 1) / kCoverageBlock;
+  set_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+  blockCounts_.assign(static_cast<std::size_t>(blocksAcross_) * static_cast<std::size_t>(blocksDown_), 0);
+  underneath_ = true;
+  return true;
+}
+
+int RasterCanvas::BlockArea(int bx, int by) const {
+  const int across = std::min(kCoverageBlock, width_ - bx * kCoverageBlock);
+  const int down = std::min(kCoverageBlock, height_ - by * kCoverageBlock);
+  return across * down;
+}
+
+bool RasterCanvas::Hides(int x, int y) const {
+  if (!underneath_) return false;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return true;
+  return set_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] != 0;
+}
+
+bool RasterCanvas::Covered(int left, int top, int right, int bottom) const {
+  if (!underneath_) return false;
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, width_ - 1);
+  bottom = std::min(bottom, height_ - 1);
+  if (left > right || top > bottom) return true;  // nothing of the box can be seen
+  for (int by = top / kCoverageBlock; by <= bottom / kCoverageBlock; ++by) {
+    const std::uint8_t* row = blockCounts_.data() + static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksAcross_);
+    for (int bx = left / kCoverageBlock; bx <= right / kCoverageBlock; ++bx)
+      if (row[bx] != BlockArea(bx, by)) return false;
+  }
+  return true;
 }
 
 namespace {
 
-// The pixels of a solid 1-pixel line that lies wholly inside the picture, end pixel left unset:
-// the common case of the paths' short chords, without a bounds test per pixel.
-void SolidLineInside(std::uint32_t* pixels, int stride, int x0, int y0, int x1, int y1,
-                     std::uint32_t value) {
+// Calls visit(x, y) for every pixel of the 1-pixel line from (x0, y0) to (x1, y1) but its end,
+// the common case of the paths' short chords, one pixel per step of the longer axis.
+template <typename Visit>
+inline void WalkLine(int x0, int y0, int x1, int y1, Visit visit) {
   const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1;
-  const std::ptrdiff_t sy = y0 < y1 ? stride : -stride;
-  std::uint32_t* at = pixels + static_cast<std::ptrdiff_t>(y0) * stride + x0;
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   int error = dx + dy;
+  int x = x0, y = y0;
   for (int steps = dx > -dy ? dx : -dy; steps > 0; --steps) {
-    *at = value;
+    visit(x, y);
     const int twice = 2 * error;
     if (twice >= dy) {
       error += dy;
-      at += sx;
+      x += sx;
     }
     if (twice <= dx) {
       error += dx;
-      at += sy;
+      y += sy;
     }
   }
+}
+
+// The pixels of a solid 1-pixel line that lies wholly inside the picture, end pixel left unset,
+// without a bounds test per pixel.
+void SolidLineInside(std::uint32_t* pixels, int stride, int x0, int y0, int x1, int y1,
+                     std::uint32_t value) {
+  WalkLine(x0, y0, x1, y1,
+           [&](int x, int y) { pixels[static_cast<std::ptrdiff_t>(y) * stride + x] = value; });
 }
 
 // value blended over old with a weight of coverage / 256, red and blue at once, then green.
@@ -137,7 +227,8 @@ void RasterCanvas::SmoothLine(int x0, int y0, int x1, int y1) {
 void RasterCanvas::Line(int x0, int y0, int x1, int y1) {
   if (!smooth_ && penWidth_ == 1 && !dotted_ && x0 >= 0 && x1 >= 0 && y0 >= 0 && y1 >= 0 && x0 < width_ &&
       x1 < width_ && y0 < height_ && y1 < height_) {
-    SolidLineInside(pixels_, stride_, x0, y0, x1, y1, penValue_);
+    if (underneath_) SolidLineInsideUnderneath(x0, y0, x1, y1);
+    else SolidLineInside(pixels_, stride_, x0, y0, x1, y1, penValue_);
     return;
   }
   // Both ends beyond the same edge: nothing of the line is in the picture.
@@ -175,13 +266,27 @@ void RasterCanvas::Line(int x0, int y0, int x1, int y1) {
   }
 }
 
+void RasterCanvas::SolidLineInsideUnderneath(int x0, int y0, int x1, int y1) {
+  WalkLine(x0, y0, x1, y1, [this](int x, int y) {
+    const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                           static_cast<std::size_t>(x);
+    if (set_[at]) return;
+    set_[at] = 1;
+    ++blockCounts_[static_cast<std::size_t>(y / kCoverageBlock) * static_cast<std::size_t>(blocksAcross_) +
+                   static_cast<std::size_t>(x / kCoverageBlock)];
+    pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = penValue_;
+  });
+}
+
 void RasterCanvas::MoveTo(int x, int y) {
   x_ = x;
   y_ = y;
 }
 
 void RasterCanvas::LineTo(int x, int y) {
-  Line(x_, y_, x, y);
+  // A dotted line's dots follow on from the line before, so it is drawn at once.
+  if (underneath_ && !dotted_) Gather(x_, y_, x, y);
+  else Line(x_, y_, x, y);
   x_ = x;
   y_ = y;
 }
@@ -223,7 +328,7 @@ void RasterCanvas::Ellipse(int left, int top, int right, int bottom, std::option
         const double half = rx * std::sqrt(1.0 - v * v);
         const int from = std::max(static_cast<int>(std::ceil(cx - half)), 0);
         const int to = std::min(static_cast<int>(std::floor(cx + half)), width_ - 1);
-        for (int x = from; x <= to; ++x) pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = value;
+        for (int x = from; x <= to; ++x) Set(static_cast<std::ptrdiff_t>(y) * stride_ + x, x, y, value);
       }
     }
   }
@@ -251,7 +356,7 @@ void RasterCanvas::FillRectangle(int left, int top, int right, int bottom, Rgb c
   const std::uint32_t value = PixelValue(color);
   const int x0 = std::max(left, 0), x1 = std::min(right, width_ - 1);
   for (int y = std::max(top, 0); y <= std::min(bottom, height_ - 1); ++y)
-    for (int x = x0; x <= x1; ++x) pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = value;
+    for (int x = x0; x <= x1; ++x) Set(static_cast<std::ptrdiff_t>(y) * stride_ + x, x, y, value);
 }
 
 }  // namespace kestrand

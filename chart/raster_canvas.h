@@ -2,7 +2,9 @@
 // sweep are tens of thousands of 4-pixel chords; setting their pixels directly costs a fraction
 // of what a general painter spends per segment, so every repaint of the chart stays instant.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "chart/canvas.h"
 
@@ -30,16 +32,42 @@ class RasterCanvas final : public Canvas {
   void FillRectangle(int left, int top, int right, int bottom, Rgb color) override;
   void Text(int, int, std::string_view, Color) override {}
   std::optional<VisibleSize> Visible() const override { return VisibleSize{width_, height_}; }
+  // Underneath, the segments of a solid pen are gathered a few at a time, and left out where every
+  // block of pixels around them is already wholly set (Covered): they would set nothing. A smooth
+  // canvas does not draw underneath.
+  bool BeginUnderneath() override;
+  void EndUnderneath() override;
+  // While drawing underneath: whether every block of kCoverageBlock x kCoverageBlock pixels that
+  // the box (corners inclusive) touches inside the picture is wholly set, so that nothing drawn in
+  // the box would show. Outside the picture nothing shows. False when not underneath.
+  bool Covered(int left, int top, int right, int bottom) const;
+  bool Hides(int x, int y) const override;
+
+  static constexpr int kCoverageBlock = 8;
+
+  // How many segments were drawn and how many left out underneath, since the canvas was made.
+  long segmentsDrawn() const { return segmentsDrawn_; }
+  long segmentsLeftOut() const { return segmentsLeftOut_; }
 
  protected:
   void ApplyPen(Pen pen) override;
 
  private:
   void Plot(int x, int y, std::uint32_t value);
+  // Sets the pixel at offset `at` (row y, column x), underneath only where it is not yet set.
+  void Set(std::ptrdiff_t at, int x, int y, std::uint32_t value);
+  // The number of pixels of the picture inside the block at block column bx and block row by.
+  int BlockArea(int bx, int by) const;
+  // Underneath: keeps the segment for DrawGathered, which draws the segments kept so far unless
+  // they are covered.
+  void Gather(int x0, int y0, int x1, int y1);
+  void DrawGathered();
   // Blends the pen's colour into the pixel with a weight of coverage / 256.
   void Blend(int x, int y, int coverage);
   void Line(int x0, int y0, int x1, int y1);
   void SmoothLine(int x0, int y0, int x1, int y1);
+  // A solid 1-pixel line wholly inside the picture, while drawing underneath.
+  void SolidLineInsideUnderneath(int x0, int y0, int x1, int y1);
   // The outline of the ellipse inside the box, as chords of about a pixel, from start to end
   // degrees counterclockwise.
   void EllipseOutline(int left, int top, int right, int bottom, double startDegrees,
@@ -54,6 +82,20 @@ class RasterCanvas final : public Canvas {
   double widthScale_ = 1.0;
   unsigned dotPhase_ = 0;
   int x_ = 0, y_ = 0;
+
+  // While drawing underneath: a byte per pixel, 1 where set, and the count of set pixels per block.
+  bool underneath_ = false;
+  std::vector<std::uint8_t> set_;
+  std::vector<std::uint8_t> blockCounts_;
+  int blocksAcross_ = 0, blocksDown_ = 0;
+  static constexpr int kGathered = 16;
+  struct Segment {
+    int x0, y0, x1, y1;
+  };
+  Segment gathered_[kGathered]{};
+  int gatheredCount_ = 0;
+  int gatheredLeft_ = 0, gatheredTop_ = 0, gatheredRight_ = 0, gatheredBottom_ = 0;
+  long segmentsDrawn_ = 0, segmentsLeftOut_ = 0;
 };
 
 // The 0xAARRGGBB value of a colour, fully opaque.

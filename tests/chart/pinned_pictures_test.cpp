@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -32,8 +33,10 @@ struct CorePicture {
 };
 
 // The chart of the picture's design on a background of kPictureBackground, everything through the
-// raster canvas; and whether any of it was text, which would make the pictures depend on fonts.
-CorePicture DrawWithTheCore(const PinnedPicture& picture, Design& design) {
+// raster canvas, the paths in the order given or else the one the program chooses; and whether any
+// of it was text, which would make the pictures depend on fonts.
+CorePicture DrawWithTheCore(const PinnedPicture& picture, Design& design,
+                            std::optional<SweepOrder> order = std::nullopt) {
   const ChartFrame frame = ChartFrameForSize(picture.width, picture.height);
   CorePicture drawn;
   drawn.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0u);
@@ -45,7 +48,8 @@ CorePicture DrawWithTheCore(const PinnedPicture& picture, Design& design) {
   MapPathPoints(sweep, frame, points);
   const DesignPoint designPoint = EvaluateDesignPoint(design);
   DrawStaticChart(canvas, frame, design);
-  DrawSweep(design, sweep, points, frame, picture.hover, canvas);
+  if (order) DrawSweep(design, sweep, points, frame, picture.hover, canvas, *order);
+  else DrawSweep(design, sweep, points, frame, picture.hover, canvas);
   DrawDesignPointMarker(canvas, frame, designPoint, design.chartColorScheme);
 
   RecordingCanvas recording;
@@ -105,6 +109,20 @@ TEST(PinnedPictures, TheCoreDrawsEveryPinnedChartAsBefore) {
   if (testing::UpdatingPictures()) {
     std::ofstream(digestPath, std::ios::binary) << rewritten;
     EXPECT_EQ(testing::ReadFileBytes(digestPath), rewritten);
+  }
+}
+
+// Drawn from the top down, the last point first and each below what is drawn, the paths leave
+// every pinned picture as drawn in order, pixel for pixel.
+TEST(PinnedPictures, TheCoreDrawsEveryPinnedChartTheSameFromTheTop) {
+  for (const PinnedPicture& picture : testing::PinnedPictures()) {
+    const std::string name = testing::PictureName(picture);
+    Design inOrder, fromTheTop;
+    ASSERT_TRUE(testing::ReadPictureDesign(picture, inOrder)) << name;
+    ASSERT_TRUE(testing::ReadPictureDesign(picture, fromTheTop)) << name;
+    EXPECT_EQ(DrawWithTheCore(picture, fromTheTop, SweepOrder::FromTheTop).pixels,
+              DrawWithTheCore(picture, inOrder, SweepOrder::InOrder).pixels)
+        << name;
   }
 }
 

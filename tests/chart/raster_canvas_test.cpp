@@ -1,6 +1,9 @@
 // tests/chart/raster_canvas_test.cpp: the pixels a raster canvas sets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,128 @@ TEST(RasterCanvas, OutlinesAnEllipseInsideItsBox) {
   EXPECT_EQ(rows[4 * 9 + 4], '.');  // hollow
 }
 
+// Three layers of one colour each, drawn with every kind of call the paths make: lines (wide and
+// off the picture too), outlines, arcs, pixels, fills.
+using Layer = std::function<void(Canvas&)>;
+std::vector<Layer> OverlappingLayers() {
+  return {
+      [](Canvas& c) {
+        c.SetPen(Pen{Color::Red, 1, false});
+        c.MoveTo(-3, 2);
+        c.LineTo(20, 9);
+        c.Ellipse(2, 2, 14, 12, std::nullopt);
+        c.FillRectangle(10, 0, 13, 4, ToRgb(Color::Red));
+      },
+      [](Canvas& c) {
+        c.SetPen(Pen{Color::Blue, 2, false});
+        c.MoveTo(0, 15);
+        c.LineTo(15, 0);
+        c.Arc(8, 8, 5, 5, 30, 300);
+        c.SetPixel(9, 3, Color::Blue);
+      },
+      [](Canvas& c) {
+        c.SetPen(Pen{Color::Green, 1, false});
+        c.Ellipse(4, 4, 12, 12, Color::Green);
+        c.MoveTo(15, 15);
+        c.LineTo(0, 0);
+      },
+  };
+}
+
+TEST(RasterCanvas, UnderneathLeavesThePictureOfTheLayersInOrder) {
+  constexpr int kSide = 16;
+  std::vector<std::uint32_t> inOrder(kSide * kSide, 0u), fromTheTop(kSide * kSide, 0u);
+  RasterCanvas forward{inOrder.data(), kSide, kSide, kSide};
+  RasterCanvas reversed{fromTheTop.data(), kSide, kSide, kSide};
+  const std::vector<Layer> layers = OverlappingLayers();
+  for (const Layer& layer : layers) layer(forward);
+  ASSERT_TRUE(reversed.BeginUnderneath());
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) (*layer)(reversed);
+  reversed.EndUnderneath();
+  EXPECT_EQ(fromTheTop, inOrder);
+  // Once underneath ends, the canvas draws over again.
+  reversed.SetPixel(0, 0, Color::White);
+  EXPECT_EQ(fromTheTop[0], 0xffffffffu);
+}
+
+TEST(RasterCanvas, CoveredOnlyWhereEveryBlockTheBoxTouchesIsWhollySetAndHiddenWhereSet) {
+  constexpr int kWidth = 20, kHeight = 12;  // blocks of 8 x 8, 4 x 8, 8 x 4 and 4 x 4 at the edges
+  std::vector<std::uint32_t> pixels(kWidth * kHeight, 0u);
+  RasterCanvas canvas{pixels.data(), kWidth, kHeight, kWidth};
+  EXPECT_FALSE(canvas.Covered(0, 0, 7, 7));  // not underneath
+  EXPECT_FALSE(canvas.Hides(-1, 0));
+  ASSERT_TRUE(canvas.BeginUnderneath());
+  EXPECT_TRUE(canvas.Hides(-1, 0));  // out of sight
+  EXPECT_FALSE(canvas.Hides(0, 0));
+  EXPECT_TRUE(canvas.Covered(-10, -10, -1, -1));  // nothing of it can be seen
+  canvas.FillRectangle(0, 0, 7, 6, Rgb{1, 1, 1});
+  EXPECT_FALSE(canvas.Covered(0, 0, 3, 3));  // the block's last row is unset
+  canvas.FillRectangle(0, 7, 6, 7, Rgb{1, 1, 1});
+  EXPECT_FALSE(canvas.Covered(0, 0, 0, 0));  // one pixel of it is unset
+  canvas.SetPixel(7, 7, Color::White);
+  EXPECT_TRUE(canvas.Covered(0, 0, 7, 7));
+  EXPECT_TRUE(canvas.Hides(0, 0));
+  EXPECT_FALSE(canvas.Hides(8, 0));
+  EXPECT_TRUE(canvas.Covered(-5, -5, 3, 3));
+  EXPECT_FALSE(canvas.Covered(0, 0, 8, 7));  // touches the next block
+  canvas.FillRectangle(16, 8, 19, 11, Rgb{1, 1, 1});  // the 4 x 4 corner block
+  EXPECT_TRUE(canvas.Covered(17, 9, 40, 40));
+  EXPECT_FALSE(canvas.Covered(15, 9, 40, 40));
+}
+
+TEST(RasterCanvas, UnderneathAWidePenStillSetsThePixelsBesideItsLine) {
+  constexpr int kSide = 16;
+  std::vector<std::uint32_t> pixels(kSide * kSide, 0u);
+  RasterCanvas canvas{pixels.data(), kSide, kSide, kSide};
+  ASSERT_TRUE(canvas.BeginUnderneath());
+  canvas.FillRectangle(0, 0, 7, 7, Rgb{1, 1, 1});  // the first block, wholly set
+  canvas.SetPen(Pen{Color::White, 2, false});
+  canvas.MoveTo(7, 0);
+  canvas.LineTo(7, 7);  // inside the set block, doubled into the next one
+  canvas.EndUnderneath();
+  EXPECT_EQ(pixels[8], 0xffffffffu);
+  EXPECT_EQ(pixels[6 * kSide + 8], 0xffffffffu);
+  EXPECT_EQ(pixels[7], PixelValue(Rgb{1, 1, 1}));
+}
+
+// Random short segments in layers of one colour each: drawn underneath, the runs left out would
+// have set nothing, so the picture is that of the layers in order, and on so crowded a picture
+// many runs are left out.
+TEST(RasterCanvas, LeavesOutOnlySegmentsThatWouldSetNothing) {
+  constexpr int kSide = 64;
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> coordinate(-4, kSide + 3), step(-6, 6);
+  struct Segment {
+    int x0, y0, x1, y1;
+  };
+  std::vector<std::vector<Segment>> layers(12);
+  for (std::vector<Segment>& layer : layers) {
+    int x = coordinate(random), y = coordinate(random);
+    for (int i = 0; i < 3000; ++i) {
+      const int nx = std::clamp(x + step(random), -4, kSide + 3), ny = std::clamp(y + step(random), -4, kSide + 3);
+      layer.push_back({x, y, nx, ny});
+      x = nx;
+      y = ny;
+    }
+  }
+  auto draw = [&](Canvas& canvas, std::size_t index) {
+    canvas.SetPen(Pen{static_cast<Color>(1 + index % 14), index % 3 == 0 ? 2 : 1, false});
+    for (const Segment& s : layers[index]) {
+      canvas.MoveTo(s.x0, s.y0);
+      canvas.LineTo(s.x1, s.y1);
+    }
+  };
+  std::vector<std::uint32_t> inOrder(kSide * kSide, 0u), fromTheTop(kSide * kSide, 0u);
+  RasterCanvas forward{inOrder.data(), kSide, kSide, kSide};
+  RasterCanvas reversed{fromTheTop.data(), kSide, kSide, kSide};
+  for (std::size_t i = 0; i < layers.size(); ++i) draw(forward, i);
+  ASSERT_TRUE(reversed.BeginUnderneath());
+  for (std::size_t i = layers.size(); i-- > 0;) draw(reversed, i);
+  reversed.EndUnderneath();
+  EXPECT_EQ(fromTheTop, inOrder);
+  EXPECT_GT(reversed.segmentsLeftOut(), reversed.segmentsDrawn());
+}
+
 // Smooth lines: a line along an axis or a diagonal covers whole pixels; between them the two
 // pixels it passes between share the pen's colour; wide pens follow the scale given.
 TEST(RasterCanvas, SmoothLinesShareEachStepBetweenTwoPixels) {
@@ -105,6 +230,8 @@ TEST(RasterCanvas, SmoothLinesShareEachStepBetweenTwoPixels) {
             "........\n"
             ".####...\n"
             ".####...\n");
+  // Smooth lines blend into what lies below them, so they cannot be drawn from the top down.
+  EXPECT_FALSE(wide.canvas.BeginUnderneath());
 }
 
 }  // namespace
