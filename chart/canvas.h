@@ -96,9 +96,18 @@ class Canvas {
   // that cannot.
   virtual bool BeginUnderneath() { return false; }
   virtual void EndUnderneath() {}
+  // Whether the canvas is between BeginUnderneath and EndUnderneath.
+  virtual bool DrawingUnderneath() const { return false; }
   // While drawing underneath: whether a pixel set at (x, y) would not show, being already set or
   // out of sight. False when not underneath, and where the canvas cannot tell.
   virtual bool Hides(int /*x*/, int /*y*/) const { return false; }
+  // Whether Hides holds at (x, y) and at its eight neighbours.
+  virtual bool HidesAround(int x, int y) const {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (!Hides(x + dx, y + dy)) return false;
+    return true;
+  }
 
  protected:
   virtual void ApplyPen(Pen) {}

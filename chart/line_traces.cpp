@@ -83,10 +83,7 @@ bool HiddenAt(Position at, const PathContext& path) {
   if (!(std::fabs(at.x) < 30000 && std::fabs(at.y) < 30000)) return false;
   const int x = static_cast<int>(std::floor(at.x + 0.5)) - path.frame.left;
   const int y = static_cast<int>(std::floor(at.y + 0.5)) - path.frame.top;
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if (!path.canvas->Hides(x + dx, y + dy)) return false;
-  return true;
+  return path.canvas->HidesAround(x, y);
 }
 
 struct Circle {
@@ -242,24 +239,52 @@ class TracePoints {
       for (int k = 1; k <= n; ++k) f(exact_(from + k * step));
       return;
     }
-    const Impedance e0 = exponent_(from), e1 = exponent_(from + step), e2 = exponent_(from + 2 * step);
+    WalkMap(exponent_, from, step, n, true, [&](Impedance gamma) {
+      f(gamma);
+      return true;
+    });
+  }
+
+  // Calls f with the positions at from + step, from + 2 step, ... (n of them), as Walk steps but
+  // to the end, or until f returns false; the exponent at a length is exponent(t), one that the
+  // lengths' rounding does not bend, for a walk in steps of many degrees.
+  template <typename Exponent2, typename F>
+  void WalkPositions(Exponent2 exponent, double from, double step, int n, F f) const {
+    auto atPosition = [&](Impedance gamma) { return f(PositionOf(gamma, frame_)); };
+    if (!moebius_) {
+      for (int k = 1; k <= n; ++k)
+        if (!atPosition(exact_(from + k * step))) return;
+      return;
+    }
+    WalkMap(exponent, from, step, n, false, atPosition);
+  }
+  template <typename F>
+  void WalkPositions(double from, double step, int n, F f) const {
+    WalkPositions(exponent_, from, step, n, f);
+  }
+
+ private:
+  template <typename Exponent2, typename F>
+  void WalkMap(Exponent2 exponent, double from, double step, int n, bool stopWhenSettled, F f) const {
+    // f returns whether to go on.
+    const Impedance e0 = exponent(from), e1 = exponent(from + step), e2 = exponent(from + 2 * step);
     Impedance u = Exponential(e0), v = Exponential(e1 - e0);
     const Impedance w = Exponential(e2 - 2.0 * e1 + e0);
     // Where u only shrinks, the trace winds down into the image of the disc |u| <= |u now|; once
     // that lies inside one pixel, every later point is the pixel the trace is on, and the rest of
     // its segments would set nothing.
-    const bool shrinking = std::norm(v) < (1 - 1e-9) * (1 - 1e-9) && std::norm(w) <= 1;
+    const bool shrinking =
+        stopWhenSettled && std::norm(v) < (1 - 1e-9) * (1 - 1e-9) && std::norm(w) <= 1;
     for (int k = 1; k <= n; ++k) {
       u = Product(u, v);
       v = Product(v, w);
-      f((*moebius_)(u));
+      if (!f((*moebius_)(u))) return;
       if (shrinking && k % kSettledCheckEvery == 0 && k < n &&
           SettledWithin(std::sqrt(std::norm(u))))
         return;
     }
   }
 
- private:
   ExactGamma exact_;
   Exponent exponent_;
   const ChartFrame& frame_;
@@ -285,10 +310,13 @@ TracePoints<ExactGamma, Exponent> MakeTracePoints(ExactGamma exact, Exponent exp
 // turn wound down to a point. Drawn underneath, a lossy turn that would land wholly among pixels
 // already set is left out too: many turns of the paths above have covered it, and a trace of
 // dozens of turns under dozens of others would otherwise cost a thousand times its pixels.
-// position(t) is where length t lies, jump(t) puts the cursor there.
-template <typename Draw, typename PositionAtLength, typename JumpToLength>
+// position(t) is where length t lies, jump(t) puts the cursor there; along(t, step, n, f) calls f
+// with the positions at t + step, ..., t + n step while it returns true, more cheaply, for the
+// turns' tests underneath.
+template <typename Draw, typename PositionAtLength, typename JumpToLength, typename PositionsAlong>
 void DrawByTurns(double first, double last, double turn, bool lossless, Draw draw,
-                 PositionAtLength position, JumpToLength jump, PathContext& path) {
+                 PositionAtLength position, JumpToLength jump, PositionsAlong along,
+                 PathContext& path) {
   std::array<Position, kTurnSamples> samples;
   auto keepSamples = [&](double start) {
     for (int q = 0; q < kTurnSamples; ++q)
@@ -304,13 +332,15 @@ void DrawByTurns(double first, double last, double turn, bool lossless, Draw dra
     return true;
   };
   // Whether the turn from start would hardly show: its samples, and the lengths half way between
-  // them, all land among pixels already set underneath.
+  // them (walked, for the test need not hit the samples' own lengths), all land among pixels
+  // already set underneath.
   auto hidden = [&](double start) {
     for (const Position& at : samples)
       if (!HiddenAt(at, path)) return false;
-    for (int q = 0; q < kTurnSamples; ++q)
-      if (!HiddenAt(position(start + (q + 0.5) * turn / kTurnSamples), path)) return false;
-    return true;
+    bool all = true;
+    along(start - turn / (2 * kTurnSamples), turn / kTurnSamples, kTurnSamples,
+          [&](Position at) { return all = HiddenAt(at, path); });
+    return all;
   };
   // A whole turn from start, the cursor on it; the cursor ends on the turn's end.
   auto drawTurn = [&](double start, bool atTraceStart) {
@@ -383,7 +413,10 @@ void DrawGrid(int count, double first, double step, double turnDegrees, bool los
   };
   auto position = [&](double i) { return points.PositionAt(length(index(i))); };
   auto jump = [&](double i) { JumpTo(points.Point(length(index(i))), path); };
-  DrawByTurns(0.0, count - 1, std::round(turnSteps), lossless, draw, position, jump, path);
+  auto along = [&](double i, double steps, int n, auto f) {
+    points.WalkPositions(length(i), steps * step, n, f);
+  };
+  DrawByTurns(0.0, count - 1, std::round(turnSteps), lossless, draw, position, jump, along, path);
 }
 
 // Every 2 degrees from the load.
@@ -502,7 +535,10 @@ void TraceOpenStub(const LineParameters& p, Impedance zl, double z0, PathContext
     if (from < 0) last += kTurnOverlap;
     TraceOpenStubStretch(static_cast<float>(start), std::min(p.theta, last), pointAt, path);
   };
-  DrawByTurns(0.0, p.theta, turn, p.alpha == 0, draw, position, jump, path);
+  // The turns' tests walk in double lengths: a float's rounding would bend steps of degrees.
+  auto exponent = [&](double t) { return -2.0 * g * LengthAt(p, t); };
+  auto along = [&](double t, double step, int n, auto f) { points.WalkPositions(exponent, t, step, n, f); };
+  DrawByTurns(0.0, p.theta, turn, p.alpha == 0, draw, position, jump, along, path);
 }
 
 }  // namespace

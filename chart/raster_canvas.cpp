@@ -110,6 +110,18 @@ bool RasterCanvas::Hides(int x, int y) const {
   return set_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] != 0;
 }
 
+bool RasterCanvas::HidesAround(int x, int y) const {
+  if (!underneath_) return false;
+  if (x < 1 || y < 1 || x >= width_ - 1 || y >= height_ - 1) return Canvas::HidesAround(x, y);
+  // The three rows at once: the tests of the traces' turns ask this of every sample.
+  const std::uint8_t* above = set_.data() + static_cast<std::size_t>(y - 1) * static_cast<std::size_t>(width_) +
+                              static_cast<std::size_t>(x - 1);
+  const std::uint8_t* middle = above + width_;
+  const std::uint8_t* below = middle + width_;
+  return (above[0] & above[1] & above[2] & middle[0] & middle[1] & middle[2] & below[0] & below[1] &
+          below[2]) != 0;
+}
+
 bool RasterCanvas::Covered(int left, int top, int right, int bottom) const {
   if (!underneath_) return false;
   left = std::max(left, 0);

@@ -37,11 +37,13 @@ class RasterCanvas final : public Canvas {
   // canvas does not draw underneath.
   bool BeginUnderneath() override;
   void EndUnderneath() override;
+  bool DrawingUnderneath() const override { return underneath_; }
   // While drawing underneath: whether every block of kCoverageBlock x kCoverageBlock pixels that
   // the box (corners inclusive) touches inside the picture is wholly set, so that nothing drawn in
   // the box would show. Outside the picture nothing shows. False when not underneath.
   bool Covered(int left, int top, int right, int bottom) const;
   bool Hides(int x, int y) const override;
+  bool HidesAround(int x, int y) const override;
 
   static constexpr int kCoverageBlock = 8;
 

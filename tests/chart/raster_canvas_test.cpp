@@ -148,6 +148,13 @@ TEST(RasterCanvas, CoveredOnlyWhereEveryBlockTheBoxTouchesIsWhollySetAndHiddenWh
   canvas.FillRectangle(16, 8, 19, 11, Rgb{1, 1, 1});  // the 4 x 4 corner block
   EXPECT_TRUE(canvas.Covered(17, 9, 40, 40));
   EXPECT_FALSE(canvas.Covered(15, 9, 40, 40));
+  // Around a pixel: it and its eight neighbours, those beyond the edge counting as hidden.
+  EXPECT_TRUE(canvas.HidesAround(0, 0));
+  EXPECT_TRUE(canvas.HidesAround(6, 6));
+  EXPECT_FALSE(canvas.HidesAround(7, 7));  // (8, 8) is unset
+  EXPECT_TRUE(canvas.HidesAround(19, 11));
+  EXPECT_FALSE(canvas.HidesAround(16, 9));
+  EXPECT_TRUE(canvas.HidesAround(17, 9));
 }
 
 TEST(RasterCanvas, UnderneathAWidePenStillSetsThePixelsBesideItsLine) {
