@@ -96,7 +96,7 @@ BENCHMARK(BM_SmoothFullRedraw)->Unit(benchmark::kMillisecond);
 
 // Mouse moves of a drag, one per iteration: the search on the first inductor's value, as close as
 // the chart's zoom asks, then paint. The target alternates so that every search has work to do.
-// Returns the moves made.
+// Returns the moves that changed the value (a search may find no better value than the last).
 std::size_t DragSteps(benchmark::State& state, Design& design, SweepResult& sweep,
                       const std::function<void()>& paint, double zoom = 1.0) {
   if (sweep.pointCount == 0) {
@@ -108,13 +108,15 @@ std::size_t DragSteps(benchmark::State& state, Design& design, SweepResult& swee
   const Impedance start = sweep.SourceSide(k, 0);
   const Impedance targets[] = {start + Impedance(0, 20), start - Impedance(0, 20)};
   int passes = 0;
-  std::size_t move = 0;
+  std::size_t move = 0, changed = 0;
   for (auto _ : state) {
+    const double before = design.components[0].inductance;
     TuneToTarget(design, sweep, targets[move++ % 2], k, 1, &passes, zoom);
+    if (design.components[0].inductance != before) ++changed;
     paint();
   }
   state.counters["passes"] = passes;
-  return move;
+  return changed;
 }
 
 // One mouse move of a drag and the chart's repaint; the arguments as for the repaint.
@@ -166,7 +168,8 @@ struct ShownChartAndPlot {
     Paint();
   }
 
-  // The chart's repaint runs the sweep, which the plot follows; then the plot's own repaint.
+  // The chart's repaint, then the plot's own; a drag step runs the sweep before it, which the plot
+  // follows.
   void Paint() {
     chart->repaint();
     QCoreApplication::sendPostedEvents();
@@ -193,7 +196,7 @@ void BM_RepaintWithPlotShown(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintWithPlotShown)->Unit(benchmark::kMillisecond);
 
-// BM_DragStep with the plot following every step.
+// BM_DragStep with the plot following every step that changed the network.
 void BM_DragStepWithPlotShown(benchmark::State& state) {
   ShownChartAndPlot shown;
   const int follows = shown.plot->follows();

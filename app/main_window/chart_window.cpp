@@ -17,6 +17,7 @@
 #include "chart/raster_canvas.h"
 #include "chart/chart_point.h"
 #include "chart/tuning.h"
+#include "design/design_snapshot.h"
 
 namespace kestrand {
 
@@ -53,8 +54,17 @@ void ChartWindow::ShowPreview(const Design* preview) {
 void ChartWindow::Evaluate() {
   RunSweep(Shown(), sweep_);
   MapPathPoints(sweep_, frame_, points_);
+  evaluated_ = Shown();
+  mappedFrame_ = frame_;
   designPoint_ = EvaluateDesignPoint(design_);
   emit SweepEvaluated();
+}
+
+bool ChartWindow::EvaluationCurrent() {
+  const bool sameFrame = mappedFrame_.radius == frame_.radius && mappedFrame_.centerX == frame_.centerX &&
+                         mappedFrame_.centerY == frame_.centerY && mappedFrame_.left == frame_.left &&
+                         mappedFrame_.top == frame_.top;
+  return sameFrame && evaluated_ && SameDesign(*evaluated_, Shown());
 }
 
 QSize ChartWindow::DevicePixels() const {
@@ -80,7 +90,8 @@ bool ChartWindow::PathReady() const { return points_.pointCount > 0; }
 
 void ChartWindow::paintEvent(QPaintEvent*) {
   UpdateGeometry();  // also catches a move to a screen of another pixel ratio
-  Evaluate();        // every paint shows the design as it is
+  // Every paint shows the design as it is, also after a change that asked for no recompute.
+  if (!EvaluationCurrent()) Evaluate();
   const QSize size = DevicePixels();
   const QColor background = palette().color(QPalette::Window);
   QPainter painter(this);

@@ -65,7 +65,7 @@ class ChartWindow : public QWidget {
   // The network at the design frequency, as the last sweep left the design; its mark is drawn.
   const DesignPoint& designPoint() const { return designPoint_; }
   bool dragging() const { return dragging_; }
-  int sweepsRun() const { return sweepsRun_; }           // paints that ran the sweep
+  int sweepsRun() const { return sweepsRun_; }           // paints, each of the sweep as the design is
   int staticPicturesDrawn() const { return staticDrawn_; }  // paints that redrew disc and grids
 
  signals:
@@ -111,6 +111,9 @@ class ChartWindow : public QWidget {
   ChartPoint ToChartPosition(QPointF position) const;
   // Runs the sweep and maps its points onto the chart.
   void Evaluate();
+  // Whether the last Evaluate was of the design as it is now, on the frame as it is now: a paint
+  // that only shows it again (a hover, an expose) need not run the sweep nor tell its followers.
+  bool EvaluationCurrent();
   // Mouse events count only once a sweep has given the paths their points.
   bool PathReady() const;
   // The hit test at the cursor and its readouts; everyText also rewrites an unchanged frequency.
@@ -129,6 +132,8 @@ class ChartWindow : public QWidget {
   SweepResult& sweep_;
   PathPoints points_;
   DesignPoint designPoint_;
+  std::optional<Design> evaluated_;  // the design of the last Evaluate, after the sweep's repairs
+  ChartFrame mappedFrame_;           // the frame points_ were mapped on
   ChartFrame fitted_;  // the chart that fits the window
   ChartView view_;
   ChartFrame frame_;   // fitted_ zoomed by view_
