@@ -324,9 +324,13 @@ void DrawByTurns(double first, double last, double turn, bool lossless, Draw dra
   };
   auto close = [&](double start, int turns) {
     if (turns == 0) return true;
+    // At each place along the turn the turns wind in one after another, so the last of them lies
+    // farthest from the turn drawn. Where the last turn ahead stops short, the whole turn before it
+    // stands in for the rest: judged by the few samples of a short last turn, a spiral whose turns
+    // crowd together on one side only would lose the turns that spread out on the other.
     for (int q = 0; q < kTurnSamples; ++q) {
-      const double t = start + turns * turn + q * turn / kTurnSamples;
-      if (t > last) break;
+      double t = start + turns * turn + q * turn / kTurnSamples;
+      if (t > last) t -= turn;
       if (!SameTurn(position(t), samples[static_cast<std::size_t>(q)])) return false;
     }
     return true;

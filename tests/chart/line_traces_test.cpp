@@ -182,5 +182,24 @@ TEST(LineTrace, TurnsLeftOutLieWithinAPixelOfTheTurnsDrawn) {
   }
 }
 
+// A spiral whose turns crowd together on one side of the chart and spread out on the other, and
+// whose last turn stops short of a whole one: the turns left out must lie within half a pixel of a
+// turn drawn all the way round, not only along the short last turn. Judged by that short turn
+// alone, the trace of this stub left out the inner half of its band.
+TEST(LineTrace, TurnsLeftOutBeforeAShortLastTurnLieWithinAPixelAllRound) {
+  // The second load lies near the rim, where the seventh of nine such stubs starts.
+  for (const Impedance load : {Impedance(30, 40), Impedance(3.77, -16.65)})
+  for (const Kind kind : {Kind::SeriesLine, Kind::ShortedStub, Kind::OpenStub}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " on " + std::to_string(load.real()));
+    const Design design = WithLine(kind, 7559, 0.05);
+    Picture bounded, curve;
+    DrawOneStep(design, load, 1.04e6, kFrame, &bounded.canvas);
+    DrawEveryLength(design, load, 1.04e6, true, curve.canvas);
+    const Apart apart = HowFarApart(curve, bounded);
+    EXPECT_LE(apart.farthest, 2);
+    EXPECT_EQ(apart.beyondOne, 0);
+  }
+}
+
 }  // namespace
 }  // namespace kestrand
