@@ -7,6 +7,7 @@
 #include <string>
 #include <limits>
 
+#include "bench/adversarial_designs.h"
 #include "chart/raster_canvas.h"
 #include "chart/recording_canvas.h"
 #include "one_step.h"
@@ -196,6 +197,29 @@ TEST(LineTrace, TurnsLeftOutBeforeAShortLastTurnLieWithinAPixelAllRound) {
     DrawOneStep(design, load, 1.04e6, kFrame, &bounded.canvas);
     DrawEveryLength(design, load, 1.04e6, true, curve.canvas);
     const Apart apart = HowFarApart(curve, bounded);
+    EXPECT_LE(apart.farthest, 2);
+    EXPECT_EQ(apart.beyondOne, 0);
+  }
+}
+
+// Along the nine stubs of a chain, each stub's trace runs fast where it nears the short circuit:
+// there its points between the samples of a turn move from turn to turn many times farther than
+// the samples do. Judged by the samples alone, the turns left out swept whole areas that the
+// trace drawn at every length of its grid fills.
+TEST(LineTrace, TurnsLeftOutWhereTheTraceRunsFastLieWithinAPixel) {
+  const Design chain = bench::AdversarialNetwork(bench::Nine({Kind::ShortedStub, 7559, 50, 1, 0.05}), 1.02, 1.02);
+  SweepResult result;
+  const std::vector<double> frequencies = {1.02e6};
+  const std::vector<Impedance> loads = {Impedance(30, 40)};
+  EvaluateAt(chain, frequencies, loads, result);
+  const Design design = WithLine(Kind::ShortedStub, 7559, 0.05);
+  for (int slot = 0; slot < result.lastSlot; ++slot) {
+    SCOPED_TRACE("slot " + std::to_string(slot));
+    const Impedance load = result.LoadSide(0, slot);
+    Picture bounded, every;
+    DrawOneStep(design, load, 1.02e6, kFrame, &bounded.canvas);
+    DrawEveryLength(design, load, 1.02e6, false, every.canvas);
+    const Apart apart = HowFarApart(every, bounded);
     EXPECT_LE(apart.farthest, 2);
     EXPECT_EQ(apart.beyondOne, 0);
   }
