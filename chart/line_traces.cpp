@@ -317,14 +317,15 @@ TracePoints<ExactGamma, Exponent> MakeTracePoints(ExactGamma exact, Exponent exp
 // The lengths of a trace that leaves out the turns that look as one: for each turn it draws,
 // draw(from, to) draws the lengths in (from, to] (at the trace's start, from the start itself); a
 // lossless trace draws its first turn and then jumps to its last length; a lossy one leaves out
-// every turn whose samples lie within half a pixel of the last turn drawn (the spiral contracts, so
-// the turns between lie within that too) and draws the next one that does not, or a segment for a
-// turn wound down to a point. Drawn underneath, a lossy turn that would land wholly among pixels
+// every turn that lies within half a pixel of the last turn drawn all round (by the bound of its
+// fitted map, else by its samples; the spiral contracts, so the turns between lie within that too)
+// and draws the next one that does not, or a segment for a turn wound down to a point. Drawn underneath, a lossy turn that would land wholly among pixels
 // already set is left out too: many turns of the paths above have covered it, and a trace of
 // dozens of turns under dozens of others would otherwise cost a thousand times its pixels.
 // position(t) is where length t lies, jump(t) puts the cursor there; along(t, step, n, f) calls f
 // with the positions at t + step, ..., t + n step while it returns true, more cheaply, for the
-// turns' tests underneath.
+// turns' tests underneath; shift(from, to) bounds in pixels how far the turns from `from` up to
+// `to` lie from it, infinite where it cannot.
 template <typename Draw, typename PositionAtLength, typename JumpToLength, typename PositionsAlong,
           typename ShiftWithin>
 void DrawByTurns(double first, double last, double turn, bool lossless, Draw draw,
