@@ -231,6 +231,18 @@ class TracePoints {
   }
   Position PositionAt(double t) const { return PositionOf(Gamma(t), frame_); }
 
+  // At most how many pixels apart on the chart the points of the trace at lengths from and to lie,
+  // and so each point of the turn from `from` and the point at the same place whole turns on, up
+  // to `to`: u shrinks along its ray between them, and |M(u) - M(v)| = |ad - bc| |u - v| /
+  // (|cu + d| |cv + d|) within |u| <= |u(from)|. Infinite without a map, or with its pole so near.
+  double ShiftWithin(double from, double to) const {
+    if (!moebius_) return INFINITY;
+    const double outer = std::exp(exponent_(from).real()), inner = std::exp(exponent_(to).real());
+    if (!(disc_->d > disc_->c * outer)) return INFINITY;
+    const double nearest = disc_->d - disc_->c * outer;
+    return frame_.radius * disc_->determinant * (outer - inner) / (nearest * nearest);
+  }
+
   // Calls f with the reflection coefficients at from + step, from + 2 step, ... (n of them); the
   // exponential steps on by multiplication, since the exponent's second differences are constant.
   template <typename F>
@@ -305,18 +317,20 @@ TracePoints<ExactGamma, Exponent> MakeTracePoints(ExactGamma exact, Exponent exp
 // The lengths of a trace that leaves out the turns that look as one: for each turn it draws,
 // draw(from, to) draws the lengths in (from, to] (at the trace's start, from the start itself); a
 // lossless trace draws its first turn and then jumps to its last length; a lossy one leaves out
-// every turn whose samples lie within half a pixel of the last turn drawn (the spiral contracts, so
-// the turns between lie within that too) and draws the next one that does not, or a segment for a
-// turn wound down to a point. Drawn underneath, a lossy turn that would land wholly among pixels
+// every turn that lies within half a pixel of the last turn drawn all round (by the bound of its
+// fitted map, else by its samples; the spiral contracts, so the turns between lie within that too)
+// and draws the next one that does not, or a segment for a turn wound down to a point. Drawn underneath, a lossy turn that would land wholly among pixels
 // already set is left out too: many turns of the paths above have covered it, and a trace of
 // dozens of turns under dozens of others would otherwise cost a thousand times its pixels.
 // position(t) is where length t lies, jump(t) puts the cursor there; along(t, step, n, f) calls f
 // with the positions at t + step, ..., t + n step while it returns true, more cheaply, for the
-// turns' tests underneath.
-template <typename Draw, typename PositionAtLength, typename JumpToLength, typename PositionsAlong>
+// turns' tests underneath; shift(from, to) bounds in pixels how far the turns from `from` up to
+// `to` lie from it, infinite where it cannot.
+template <typename Draw, typename PositionAtLength, typename JumpToLength, typename PositionsAlong,
+          typename ShiftWithin>
 void DrawByTurns(double first, double last, double turn, bool lossless, Draw draw,
                  PositionAtLength position, JumpToLength jump, PositionsAlong along,
-                 PathContext& path) {
+                 ShiftWithin shift, PathContext& path) {
   std::array<Position, kTurnSamples> samples;
   auto keepSamples = [&](double start) {
     for (int q = 0; q < kTurnSamples; ++q)
@@ -324,9 +338,17 @@ void DrawByTurns(double first, double last, double turn, bool lossless, Draw dra
   };
   auto close = [&](double start, int turns) {
     if (turns == 0) return true;
+    // Where the trace runs fast, its points between the samples move farther from turn to turn
+    // than the samples do; the bound of the fitted map holds all round the turn.
+    const double bound = shift(start, std::min(start + turns * turn, last));
+    if (std::isfinite(bound)) return bound <= kSameTurnPixels;
+    // At each place along the turn the turns wind in one after another, so the last of them lies
+    // farthest from the turn drawn. Where the last turn ahead stops short, the whole turn before it
+    // stands in for the rest: judged by the few samples of a short last turn, a spiral whose turns
+    // crowd together on one side only would lose the turns that spread out on the other.
     for (int q = 0; q < kTurnSamples; ++q) {
-      const double t = start + turns * turn + q * turn / kTurnSamples;
-      if (t > last) break;
+      double t = start + turns * turn + q * turn / kTurnSamples;
+      if (t > last) t -= turn;
       if (!SameTurn(position(t), samples[static_cast<std::size_t>(q)])) return false;
     }
     return true;
@@ -416,7 +438,11 @@ void DrawGrid(int count, double first, double step, double turnDegrees, bool los
   auto along = [&](double i, double steps, int n, auto f) {
     points.WalkPositions(length(i), steps * step, n, f);
   };
-  DrawByTurns(0.0, count - 1, std::round(turnSteps), lossless, draw, position, jump, along, path);
+  auto shift = [&](double from, double to) {
+    return points.ShiftWithin(first + from * step, first + to * step);
+  };
+  DrawByTurns(0.0, count - 1, std::round(turnSteps), lossless, draw, position, jump, along, shift,
+              path);
 }
 
 // Every 2 degrees from the load.
@@ -538,7 +564,8 @@ void TraceOpenStub(const LineParameters& p, Impedance zl, double z0, PathContext
   // The turns' tests walk in double lengths: a float's rounding would bend steps of degrees.
   auto exponent = [&](double t) { return -2.0 * g * LengthAt(p, t); };
   auto along = [&](double t, double step, int n, auto f) { points.WalkPositions(exponent, t, step, n, f); };
-  DrawByTurns(0.0, p.theta, turn, p.alpha == 0, draw, position, jump, along, path);
+  auto shift = [&](double from, double to) { return points.ShiftWithin(from, to); };
+  DrawByTurns(0.0, p.theta, turn, p.alpha == 0, draw, position, jump, along, shift, path);
 }
 
 }  // namespace

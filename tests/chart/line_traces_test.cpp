@@ -1,5 +1,6 @@
 // tests/chart/line_traces_test.cpp: the traces of the series line, the shorted stub and the open
-// stub: where they start, how many segments, where they end, and that every trace ends.
+// stub: where they start, how many segments, where they end, that every trace ends, and that the
+// turns left out lie within a pixel of those drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <string>
 #include <limits>
 
+#include "bench/adversarial_designs.h"
 #include "chart/raster_canvas.h"
 #include "chart/recording_canvas.h"
 #include "one_step.h"
@@ -179,6 +181,49 @@ TEST(LineTrace, TurnsLeftOutLieWithinAPixelOfTheTurnsDrawn) {
         EXPECT_LT(Segments(calls), 1500u);
       }
     }
+  }
+}
+
+// Every pixel of the line drawn at every length (with `fine`, at every sixteenth of a degree) lies
+// within a pixel of the trace as drawn, turns left out.
+void ExpectEveryLengthNearTheTrace(const Design& design, Impedance load, double frequencyHz, bool fine) {
+  Picture bounded, every;
+  DrawOneStep(design, load, frequencyHz, kFrame, &bounded.canvas);
+  DrawEveryLength(design, load, frequencyHz, fine, every.canvas);
+  const Apart apart = HowFarApart(every, bounded);
+  EXPECT_LE(apart.farthest, 2);
+  EXPECT_EQ(apart.beyondOne, 0);
+}
+
+// A spiral whose turns crowd together on one side of the chart and spread out on the other, and
+// whose last turn stops short of a whole one: the turns left out must lie within half a pixel of a
+// turn drawn all the way round, not only along the short last turn. Judged by that short turn
+// alone, the trace of this stub left out the inner half of its band.
+TEST(LineTrace, TurnsLeftOutBeforeAShortLastTurnLieWithinAPixelAllRound) {
+  // The second load lies near the rim, where the seventh of nine such stubs starts.
+  for (const Impedance load : {Impedance(30, 40), Impedance(3.77, -16.65)}) {
+    for (const Kind kind : {Kind::SeriesLine, Kind::ShortedStub, Kind::OpenStub}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " on " + std::to_string(load.real()));
+      ExpectEveryLengthNearTheTrace(WithLine(kind, 7559, 0.05), load, 1.04e6, true);
+    }
+  }
+}
+
+// Along the nine stubs of a chain, each stub's trace runs fast where it nears the short circuit:
+// there its points between the samples of a turn move from turn to turn many times farther than
+// the samples do. Judged by the samples alone, the turns left out swept whole areas that the
+// trace drawn at every length of its grid fills.
+TEST(LineTrace, TurnsLeftOutWhereTheTraceRunsFastLieWithinAPixel) {
+  const Design chain =
+      bench::AdversarialNetwork(bench::Nine({Kind::ShortedStub, 7559, 50, 1, 0.05}), 1.02, 1.02);
+  SweepResult result;
+  const std::vector<double> frequencies = {1.02e6};
+  const std::vector<Impedance> loads = {Impedance(30, 40)};
+  EvaluateAt(chain, frequencies, loads, result);
+  const Design design = WithLine(Kind::ShortedStub, 7559, 0.05);
+  for (int slot = 0; slot < result.lastSlot; ++slot) {
+    SCOPED_TRACE("slot " + std::to_string(slot));
+    ExpectEveryLengthNearTheTrace(design, result.LoadSide(0, slot), 1.02e6, false);
   }
 }
 
