@@ -31,9 +31,6 @@ constexpr int kTurnSamples = 16;
 // Two turns whose samples lie this many pixels apart at most, in x and in y, look as one: every
 // length between two samples then lies within a pixel of the turn drawn.
 constexpr double kSameTurnPixels = 0.5;
-// The steps of a lossy open stub's turn after its first, as a shorted stub's grid of whole degrees
-// takes them.
-constexpr int kWalkedStepsPerTurn = 180;
 // The open stub's first turn is drawn this much beyond a turn, so that its circle closes.
 constexpr double kTurnOverlap = 5.0;
 
@@ -250,22 +247,15 @@ class TracePoints {
   // exponential steps on by multiplication, since the exponent's second differences are constant.
   template <typename F>
   void Walk(double from, double step, int n, F f) const {
-    Walk(exponent_, from, step, n, f);
-  }
-  // As Walk, the exponent at a length being exponent(t), one that the lengths' rounding does not
-  // bend.
-  template <typename Exponent2, typename F>
-  void Walk(Exponent2 exponent, double from, double step, int n, F f) const {
     if (!moebius_) {
       for (int k = 1; k <= n; ++k) f(exact_(from + k * step));
       return;
     }
-    WalkMap(exponent, from, step, n, true, [&](Impedance gamma) {
+    WalkMap(exponent_, from, step, n, true, [&](Impedance gamma) {
       f(gamma);
       return true;
     });
   }
-  bool Mapped() const { return moebius_.has_value(); }
 
   // Calls f with the positions at from + step, from + 2 step, ... (n of them), as Walk steps but
   // to the end, or until f returns false; the exponent at a length is exponent(t), one that the
@@ -566,25 +556,12 @@ void TraceOpenStub(const LineParameters& p, Impedance zl, double z0, PathContext
   auto jump = [&](double t) { JumpTo(points.Point(t), path); };
   // A whole turn as its circle where it is one; else the adaptive steps, the first turn a little
   // beyond itself, so that it closes, later ones to their ends.
-  // The turns' tests, and the lossy turns after the first, walk in double lengths: a float's
-  // rounding would bend steps of degrees.
+  // The turns' tests walk in double lengths: a float's rounding would bend steps of degrees.
   auto exponent = [&](double t) { return -2.0 * g * LengthAt(p, t); };
-  auto to = [&](Impedance gamma) {
-    const ChartPoint at = ReflectionToChart(gamma, path.frame);
-    DrawChartLine(*path.canvas, path.frame, path.cursor.prev, at);
-    path.cursor.prev = path.cursor.cur = at;
-  };
   auto draw = [&](double from, double last) {
     const double start = std::max(from, 0.0);
     if (last - start >= turn && DrawTurnAsCircle(start, turn, position, path)) {
       jump(last);
-      return;
-    }
-    if (from >= 0 && p.alpha != 0 && points.Mapped()) {
-      // A lossy turn after the first winds in from the one before: walked in even steps, as many
-      // as a shorted stub's grid takes, in place of the adaptive steps and their exact points.
-      const int steps = std::max(1, static_cast<int>(std::ceil((last - start) / turn * kWalkedStepsPerTurn)));
-      points.Walk(exponent, start, (last - start) / steps, steps, to);
       return;
     }
     if (from < 0) last += kTurnOverlap;

@@ -185,7 +185,8 @@ TEST(LineTrace, TurnsLeftOutLieWithinAPixelOfTheTurnsDrawn) {
 }
 
 // Every pixel of the line drawn at every length (with `fine`, at every sixteenth of a degree) lies
-// within a pixel of the trace as drawn, turns left out.
+// within a pixel of the trace as drawn, turns left out, and every pixel of that trace within a
+// pixel of the line's.
 void ExpectEveryLengthNearTheTrace(const Design& design, Impedance load, double frequencyHz, bool fine) {
   Picture bounded, every;
   DrawOneStep(design, load, frequencyHz, kFrame, &bounded.canvas);
@@ -193,6 +194,7 @@ void ExpectEveryLengthNearTheTrace(const Design& design, Impedance load, double 
   const Apart apart = HowFarApart(every, bounded);
   EXPECT_LE(apart.farthest, 2);
   EXPECT_EQ(apart.beyondOne, 0);
+  EXPECT_LE(HowFarApart(bounded, every).farthest, 1);  // and nothing drawn that they do not reach
 }
 
 // A spiral whose turns crowd together on one side of the chart and spread out on the other, and
@@ -209,21 +211,23 @@ TEST(LineTrace, TurnsLeftOutBeforeAShortLastTurnLieWithinAPixelAllRound) {
   }
 }
 
-// Along the nine stubs of a chain, each stub's trace runs fast where it nears the short circuit:
-// there its points between the samples of a turn move from turn to turn many times farther than
-// the samples do. Judged by the samples alone, the turns left out swept whole areas that the
-// trace drawn at every length of its grid fills.
+// Along the nine stubs of a chain, each stub's trace runs fast in places: there its points
+// between the samples of a turn move from turn to turn many times farther than the samples do.
+// Judged by the samples alone, the turns left out swept whole areas that the trace drawn at every
+// length fills; and an open stub's later turns walked in even steps cut chords across its fast
+// stretch that its own steps, which follow the pixels, never draw.
 TEST(LineTrace, TurnsLeftOutWhereTheTraceRunsFastLieWithinAPixel) {
-  const Design chain =
-      bench::AdversarialNetwork(bench::Nine({Kind::ShortedStub, 7559, 50, 1, 0.05}), 1.02, 1.02);
-  SweepResult result;
-  const std::vector<double> frequencies = {1.02e6};
-  const std::vector<Impedance> loads = {Impedance(30, 40)};
-  EvaluateAt(chain, frequencies, loads, result);
-  const Design design = WithLine(Kind::ShortedStub, 7559, 0.05);
-  for (int slot = 0; slot < result.lastSlot; ++slot) {
-    SCOPED_TRACE("slot " + std::to_string(slot));
-    ExpectEveryLengthNearTheTrace(design, result.LoadSide(0, slot), 1.02e6, false);
+  for (const Kind kind : {Kind::ShortedStub, Kind::OpenStub}) {
+    const Design chain = bench::AdversarialNetwork(bench::Nine({kind, 7559, 50, 1, 0.05}), 1.02, 1.02);
+    SweepResult result;
+    const std::vector<double> frequencies = {1.02e6};
+    const std::vector<Impedance> loads = {Impedance(30, 40)};
+    EvaluateAt(chain, frequencies, loads, result);
+    const Design design = WithLine(kind, 7559, 0.05);
+    for (int slot = 0; slot < result.lastSlot; ++slot) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " in slot " + std::to_string(slot));
+      ExpectEveryLengthNearTheTrace(design, result.LoadSide(0, slot), 1.02e6, false);
+    }
   }
 }
 
