@@ -319,9 +319,10 @@ TracePoints<ExactGamma, Exponent> MakeTracePoints(ExactGamma exact, Exponent exp
 // lossless trace draws its first turn and then jumps to its last length; a lossy one leaves out
 // every turn that lies within half a pixel of the last turn drawn all round (by the bound of its
 // fitted map, else by its samples; the spiral contracts, so the turns between lie within that too)
-// and draws the next one that does not, or a segment for a turn wound down to a point. Drawn underneath, a lossy turn that would land wholly among pixels
-// already set is left out too: many turns of the paths above have covered it, and a trace of
-// dozens of turns under dozens of others would otherwise cost a thousand times its pixels.
+// and draws the next one that does not, or a segment for a turn wound down to a point. Drawn
+// underneath, a lossy turn that would land wholly among pixels already set is left out too: many
+// turns of the paths above have covered it, and a trace of dozens of turns under dozens of others
+// would otherwise cost a thousand times its pixels.
 // position(t) is where length t lies, jump(t) puts the cursor there; along(t, step, n, f) calls f
 // with the positions at t + step, ..., t + n step while it returns true, more cheaply, for the
 // turns' tests underneath; shift(from, to) bounds in pixels how far the turns from `from` up to
@@ -556,8 +557,6 @@ void TraceOpenStub(const LineParameters& p, Impedance zl, double z0, PathContext
   auto jump = [&](double t) { JumpTo(points.Point(t), path); };
   // A whole turn as its circle where it is one; else the adaptive steps, the first turn a little
   // beyond itself, so that it closes, later ones to their ends.
-  // The turns' tests walk in double lengths: a float's rounding would bend steps of degrees.
-  auto exponent = [&](double t) { return -2.0 * g * LengthAt(p, t); };
   auto draw = [&](double from, double last) {
     const double start = std::max(from, 0.0);
     if (last - start >= turn && DrawTurnAsCircle(start, turn, position, path)) {
@@ -567,6 +566,8 @@ void TraceOpenStub(const LineParameters& p, Impedance zl, double z0, PathContext
     if (from < 0) last += kTurnOverlap;
     TraceOpenStubStretch(static_cast<float>(start), std::min(p.theta, last), pointAt, path);
   };
+  // The turns' tests walk in double lengths: a float's rounding would bend steps of degrees.
+  auto exponent = [&](double t) { return -2.0 * g * LengthAt(p, t); };
   auto along = [&](double t, double step, int n, auto f) { points.WalkPositions(exponent, t, step, n, f); };
   auto shift = [&](double from, double to) { return points.ShiftWithin(from, to); };
   DrawByTurns(0.0, p.theta, turn, p.alpha == 0, draw, position, jump, along, shift, path);
