@@ -2,6 +2,7 @@
 // that one drawing goes to the screen, an image file, a printer or a test's recording.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -108,6 +109,14 @@ class Canvas {
         if (!Hides(x + dx, y + dy)) return false;
     return true;
   }
+  // While drawing underneath: a canvas of the same size and kind, over pixels of its own, that
+  // draws underneath from nothing set, so that one part of a picture's layers can be drawn apart
+  // from the rest (on another thread) and then merged. Null where the canvas cannot.
+  virtual std::unique_ptr<Canvas> NewLayer() const { return nullptr; }
+  // While drawing underneath: sets each pixel that the layer (made by NewLayer) set and this canvas
+  // has not, as if drawn here now. Merged from the top part down, the layers give each pixel the
+  // colour of the topmost part that set it, as drawing the parts one after another does.
+  virtual void MergeUnderneath(Canvas& /*layer*/) {}
 
  protected:
   virtual void ApplyPen(Pen) {}

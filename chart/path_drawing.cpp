@@ -2,7 +2,13 @@
 #include "chart/path_drawing.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
+#include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "chart/line_traces.h"
 #include "chart/real_part_traces.h"
@@ -105,8 +111,38 @@ void DrawPreparedPath(const Design& design, const PreparedNetwork& prepared, con
   canvas.SetPen(keptPen);
 }
 
+// A sweep drawn from the top is cut into parts of neighbouring points, at most this many, that are
+// drawn side by side on the machine's threads, each but the top one on a layer of its own, and
+// merged from the top down. The parts follow from the chart's size alone, never from the machine,
+// so the picture is the same wherever it is drawn.
+constexpr int kMostPartsFromTheTop = 12;
+// What the layers of one chart may take, and what a layer takes per pixel: its colour and whether
+// it is set.
+constexpr double kLayersMemoryBytes = 96.0 * 1024 * 1024;
+constexpr double kLayerBytesPerPixel = 5.0;
+
+int PartsFromTheTop(int count, const Canvas& canvas) {
+  const std::optional<Canvas::VisibleSize> size = canvas.Visible();
+  if (!size || count < 2) return 1;
+  const double layerBytes = kLayerBytesPerPixel * size->width * size->height;
+  const double layers = layerBytes > 0 ? kLayersMemoryBytes / layerBytes : kMostPartsFromTheTop;
+  const double parts = std::min<double>(layers + 1, std::min(count, kMostPartsFromTheTop));
+  return std::clamp(static_cast<int>(parts), 1, kMostPartsFromTheTop);
+}
+
+// The paths of points from..to - 1, from the last down, on a canvas drawing underneath.
+void DrawPointsFromTheTop(const Design& design, const PreparedNetwork& prepared,
+                          const SweepResult& result, const PathPoints& points, int from, int to,
+                          const ChartFrame& frame, Canvas& canvas) {
+  for (int k = to - 1; k >= from; --k) {
+    PathContext path = StartPath(design, points, k, frame, canvas);
+    DrawPointPath(design, prepared, result, points, k, path);
+  }
+}
+
 // The paths from the top down on a canvas drawing underneath: the hovered step, drawn last of all,
-// first; then the points from the last to the first.
+// first; then the points from the last to the first, part by part, the lower parts on layers drawn
+// on other threads while the top part is drawn on the canvas.
 void DrawSweepFromTheTop(const Design& design, const PreparedNetwork& prepared,
                          const SweepResult& result, const PathPoints& points, int count,
                          const ChartFrame& frame, HoverState hover, Canvas& canvas) {
@@ -118,9 +154,41 @@ void DrawSweepFromTheTop(const Design& design, const PreparedNetwork& prepared,
     path.cursor.prev = path.cursor.cur = points.End(count - 1);
     DrawHoveredStep(prepared, result, points, hover, path, PathPen(design, count - 1));
   }
-  for (int k = count - 1; k >= 0; --k) {
-    PathContext path = StartPath(design, points, k, frame, canvas);
-    DrawPointPath(design, prepared, result, points, k, path);
+  const int parts = PartsFromTheTop(count, canvas);
+  auto drawPart = [&](int part, Canvas& on) {
+    auto start = [&](int p) { return static_cast<int>(static_cast<long long>(count) * p / parts); };
+    DrawPointsFromTheTop(design, prepared, result, points, start(part), start(part + 1), frame, on);
+  };
+  // Part parts - 1 is the top one; the layers of the others are made by whoever draws them.
+  std::vector<std::unique_ptr<Canvas>> layers(static_cast<std::size_t>(parts - 1));
+  std::atomic<int> nextPart{0};
+  auto drawLayers = [&] {
+    for (int part = nextPart++; part < parts - 1; part = nextPart++) {
+      std::unique_ptr<Canvas> layer;
+      try {
+        layer = canvas.NewLayer();
+      } catch (const std::bad_alloc&) {
+        // Without the memory for a layer, the part is drawn on the canvas once the others are.
+      }
+      if (layer) drawPart(part, *layer);
+      layers[static_cast<std::size_t>(part)] = std::move(layer);
+    }
+  };
+  std::vector<std::thread> helpers;
+  const int threads = static_cast<int>(std::thread::hardware_concurrency());
+  try {
+    for (int helper = 1; helper < std::min(threads, parts); ++helper)
+      helpers.emplace_back(drawLayers);
+  } catch (const std::system_error&) {
+    // No more threads to be had: the parts left are drawn on this one.
+  }
+  drawPart(parts - 1, canvas);
+  drawLayers();
+  for (std::thread& helper : helpers) helper.join();
+  for (int part = parts - 2; part >= 0; --part) {
+    const std::unique_ptr<Canvas>& layer = layers[static_cast<std::size_t>(part)];
+    if (layer) canvas.MergeUnderneath(*layer);
+    else drawPart(part, canvas);
   }
   canvas.EndUnderneath();
   canvas.SetPen(keptPen);

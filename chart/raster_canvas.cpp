@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "design/angles.h"
 
@@ -96,6 +97,44 @@ bool RasterCanvas::BeginUnderneath() {
   blockCounts_.assign(static_cast<std::size_t>(blocksAcross_) * static_cast<std::size_t>(blocksDown_), 0);
   underneath_ = true;
   return true;
+}
+
+std::unique_ptr<Canvas> RasterCanvas::NewLayer() const {
+  if (!underneath_) return nullptr;
+  auto layer = std::make_unique<RasterCanvas>(nullptr, width_, height_, width_);
+  layer->ownPixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+  layer->pixels_ = layer->ownPixels_.data();
+  layer->BeginUnderneath();
+  return layer;
+}
+
+void RasterCanvas::MergeUnderneath(Canvas& layerCanvas) {
+  auto* layer = dynamic_cast<RasterCanvas*>(&layerCanvas);
+  if (!underneath_ || layer == nullptr || !layer->underneath_ || layer->width_ != width_ ||
+      layer->height_ != height_)
+    return;
+  DrawGathered();
+  layer->DrawGathered();
+  // Block by block, past the blocks where the layer set nothing or this canvas everything.
+  for (int by = 0; by < blocksDown_; ++by) {
+    for (int bx = 0; bx < blocksAcross_; ++bx) {
+      const std::size_t block = static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksAcross_) +
+                                static_cast<std::size_t>(bx);
+      if (layer->blockCounts_[block] == 0 || blockCounts_[block] == BlockArea(bx, by)) continue;
+      const int right = std::min(width_, (bx + 1) * kCoverageBlock);
+      const int bottom = std::min(height_, (by + 1) * kCoverageBlock);
+      for (int y = by * kCoverageBlock; y < bottom; ++y) {
+        for (int x = bx * kCoverageBlock; x < right; ++x) {
+          const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                 static_cast<std::size_t>(x);
+          if (!layer->set_[at] || set_[at]) continue;
+          set_[at] = 1;
+          ++blockCounts_[block];
+          pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = layer->pixels_[at];
+        }
+      }
+    }
+  }
 }
 
 int RasterCanvas::BlockArea(int bx, int by) const {

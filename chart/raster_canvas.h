@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "chart/canvas.h"
@@ -44,6 +45,10 @@ class RasterCanvas final : public Canvas {
   bool Covered(int left, int top, int right, int bottom) const;
   bool Hides(int x, int y) const override;
   bool HidesAround(int x, int y) const override;
+  // Underneath: a raster canvas of the same size over pixels of its own, drawing underneath.
+  std::unique_ptr<Canvas> NewLayer() const override;
+  // Underneath, from a layer that this canvas made.
+  void MergeUnderneath(Canvas& layer) override;
 
   static constexpr int kCoverageBlock = 8;
 
@@ -75,6 +80,8 @@ class RasterCanvas final : public Canvas {
   void EllipseOutline(int left, int top, int right, int bottom, double startDegrees,
                       double endDegrees);
 
+  // A layer's own pixels; pixels_ points into them.
+  std::vector<std::uint32_t> ownPixels_;
   std::uint32_t* pixels_;
   int width_, height_, stride_;
   std::uint32_t penValue_ = 0xff000000u;

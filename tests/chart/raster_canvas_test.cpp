@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -123,6 +124,42 @@ TEST(RasterCanvas, UnderneathLeavesThePictureOfTheLayersInOrder) {
   // Once underneath ends, the canvas draws over again.
   reversed.SetPixel(0, 0, Color::White);
   EXPECT_EQ(fromTheTop[0], 0xffffffffu);
+}
+
+TEST(RasterCanvas, LayersOfPartsMergedFromTheTopLeaveThePictureOfTheLayersInOrder) {
+  constexpr int kSide = 16;
+  const std::vector<Layer> layers = OverlappingLayers();
+  std::vector<std::uint32_t> inOrder(kSide * kSide, 0u);
+  RasterCanvas forward{inOrder.data(), kSide, kSide, kSide};
+  for (const Layer& layer : layers) layer(forward);
+  // Each cut into a lower part, drawn on a layer, and an upper part, drawn on the canvas.
+  for (std::size_t cut = 0; cut <= layers.size(); ++cut) {
+    std::vector<std::uint32_t> merged(kSide * kSide, 0u);
+    RasterCanvas canvas{merged.data(), kSide, kSide, kSide};
+    ASSERT_TRUE(canvas.BeginUnderneath());
+    std::unique_ptr<Canvas> lower = canvas.NewLayer();
+    ASSERT_NE(lower, nullptr);
+    for (std::size_t i = layers.size(); i-- > cut;) layers[i](canvas);
+    for (std::size_t i = cut; i-- > 0;) layers[i](*lower);
+    canvas.MergeUnderneath(*lower);
+    canvas.EndUnderneath();
+    EXPECT_EQ(merged, inOrder) << "cut after " << cut;
+  }
+}
+
+TEST(RasterCanvas, MergedPixelsCountAsSetUnderneath) {
+  Picture picture;
+  EXPECT_EQ(picture.canvas.NewLayer(), nullptr);  // not underneath
+  ASSERT_TRUE(picture.canvas.BeginUnderneath());
+  std::unique_ptr<Canvas> layer = picture.canvas.NewLayer();
+  layer->FillRectangle(0, 0, 7, 6, Rgb{1, 1, 1});
+  EXPECT_TRUE(picture.Rows().find('#') == std::string::npos);  // the layer has pixels of its own
+  picture.canvas.MergeUnderneath(*layer);
+  EXPECT_FALSE(picture.canvas.Covered(0, 0, 7, 7));
+  picture.canvas.FillRectangle(0, 0, 7, 7, Rgb{2, 2, 2});  // sets only the last row
+  EXPECT_TRUE(picture.canvas.Covered(0, 0, 7, 7));
+  EXPECT_EQ(picture.pixels[0], PixelValue(Rgb{1, 1, 1}));
+  EXPECT_EQ(picture.pixels[7 * Picture::kSide], PixelValue(Rgb{2, 2, 2}));
 }
 
 TEST(RasterCanvas, CoveredOnlyWhereEveryBlockTheBoxTouchesIsWhollySetAndHiddenWhereSet) {
