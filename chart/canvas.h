@@ -116,7 +116,16 @@ class Canvas {
   // While drawing underneath: sets each pixel that the layer (made by NewLayer) set and this canvas
   // has not, as if drawn here now. Merged from the top part down, the layers give each pixel the
   // colour of the topmost part that set it, as drawing the parts one after another does.
-  virtual void MergeUnderneath(Canvas& /*layer*/) {}
+  void MergeUnderneath(Canvas& layer) {
+    DrawHeldBack();
+    layer.DrawHeldBack();
+    MergeUnderneath(layer, 0, 1);
+  }
+  // The same for the band-th of `bands` bands of rows. Once neither canvas holds anything back,
+  // different bands of one canvas may be merged at once on different threads.
+  virtual void MergeUnderneath(Canvas& /*layer*/, int /*band*/, int /*bands*/) {}
+  // Draws whatever the canvas has held back, for drawing it with what comes after.
+  virtual void DrawHeldBack() {}
 
  protected:
   virtual void ApplyPen(Pen) {}

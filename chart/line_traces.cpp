@@ -208,6 +208,10 @@ class TracePoints {
                  frame_.centerY - frame_.radius * centre.imag()};
   }
 
+  // Whether the map was fitted, and, where it was, the reflection coefficient at u.
+  bool Mapped() const { return moebius_.has_value(); }
+  Impedance GammaOf(Impedance u) const { return (*moebius_)(u); }
+
   Impedance Gamma(double t) const {
     return moebius_ ? (*moebius_)(Exponential(exponent_(t))) : exact_(t);
   }
@@ -539,6 +543,50 @@ void TraceOpenStubStretch(float from, double to, PointAt pointAt, PathContext& p
   }
 }
 
+// How short a chord of a walked turn may be before its step doubles back: doubled, it stays
+// within the longest segment.
+constexpr double kStepDoubledBelow = 2.0;  // pixels
+// The walked steps are 2 degrees halved this often at most: down to the adaptive steps' smallest.
+constexpr int kStepHalvings = 18;
+
+// A later turn of a long lossy open stub, over lengths in (from, to], from the cursor on the
+// length `from`: the adaptive steps' rule that no segment is longer than 5 pixels, along the
+// fitted map. The steps are 2 degrees halved, each the product of u with the map's factor for its
+// size, doubled back where a chord is shorter than 2 pixels, the last landing on `to`. A turn
+// takes half the segments of the adaptive steps, each without an exponential; the lengths on
+// either side of every segment lie on the same trace, so it looks the same.
+template <typename Points, typename Exponent>
+void WalkOpenStubTurn(double from, double to, const Points& points, Exponent exponent,
+                      PathContext& path) {
+  const Impedance perDegree = exponent(1.0) - exponent(0.0);
+  std::array<std::optional<Impedance>, kStepHalvings + 1> factors;
+  auto factor = [&](int halvings) -> Impedance {
+    std::optional<Impedance>& f = factors[static_cast<std::size_t>(halvings)];
+    if (!f) f = Exponential(perDegree * std::ldexp(2.0, -halvings));
+    return *f;
+  };
+  double t = from;
+  Impedance u = Exponential(exponent(from));
+  int halvings = 0;
+  while (t < to) {
+    const double step = std::ldexp(2.0, -halvings);
+    const bool last = t + step >= to;
+    const Impedance next = last ? Exponential(exponent(to)) : Product(u, factor(halvings));
+    const ChartPoint at = ReflectionToChart(points.GammaOf(next), path.frame);
+    const double dx = at.x - path.cursor.prev.x, dy = at.y - path.cursor.prev.y;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    if (d > kPixelStepLimit && halvings < kStepHalvings) {
+      ++halvings;
+      continue;
+    }
+    DrawChartLine(*path.canvas, path.frame, path.cursor.prev, at);
+    path.cursor.prev = path.cursor.cur = at;
+    t = last ? to : t + step;
+    u = next;
+    if (d < kStepDoubledBelow && halvings > 0) --halvings;
+  }
+}
+
 // The open stub, with the adaptive steps; longer than a turn, by turns.
 void TraceOpenStub(const LineParameters& p, Impedance zl, double z0, PathContext& path) {
   const double turn = TurnDegrees(p, p.flooredBeta);
@@ -552,6 +600,9 @@ void TraceOpenStub(const LineParameters& p, Impedance zl, double z0, PathContext
       [&](double t) { return ReflectionOf(OpenStubAt(p, zl, static_cast<float>(t)), z0); },
       [&](double t) { return -2.0 * g * LengthAt(p, static_cast<float>(t)); }, path.frame);
   points.Fit(0.0, turn, p.theta);
+  // The turns' tests and the later turns walk in double lengths: a float's rounding would bend
+  // steps of degrees.
+  auto exponent = [&](double t) { return -2.0 * g * LengthAt(p, t); };
   auto pointAt = [&](float t) { return points.Point(t); };
   auto position = [&](double t) { return points.PositionAt(t); };
   auto jump = [&](double t) { JumpTo(points.Point(t), path); };
@@ -563,11 +614,13 @@ void TraceOpenStub(const LineParameters& p, Impedance zl, double z0, PathContext
       jump(last);
       return;
     }
+    if (from >= 0 && points.Mapped()) {
+      WalkOpenStubTurn(start, std::min(p.theta, last), points, exponent, path);
+      return;
+    }
     if (from < 0) last += kTurnOverlap;
     TraceOpenStubStretch(static_cast<float>(start), std::min(p.theta, last), pointAt, path);
   };
-  // The turns' tests walk in double lengths: a float's rounding would bend steps of degrees.
-  auto exponent = [&](double t) { return -2.0 * g * LengthAt(p, t); };
   auto along = [&](double t, double step, int n, auto f) { points.WalkPositions(exponent, t, step, n, f); };
   auto shift = [&](double from, double to) { return points.ShiftWithin(from, to); };
   DrawByTurns(0.0, p.theta, turn, p.alpha == 0, draw, position, jump, along, shift, path);

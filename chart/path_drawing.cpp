@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -170,25 +171,55 @@ void DrawSweepFromTheTop(const Design& design, const PreparedNetwork& prepared,
       } catch (const std::bad_alloc&) {
         // Without the memory for a layer, the part is drawn on the canvas once the others are.
       }
-      if (layer) drawPart(part, *layer);
+      if (layer) {
+        drawPart(part, *layer);
+        layer->DrawHeldBack();
+      }
       layers[static_cast<std::size_t>(part)] = std::move(layer);
     }
   };
+  // Once every part is drawn, the layers are merged band by band of rows, each band on whichever
+  // thread takes it, from the top layer down.
+  const int threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  const int bands = parts > 1 ? threads : 0;
+  std::atomic<int> nextBand{0};
+  std::atomic<bool> everyLayer{true};
+  auto mergeBands = [&] {
+    if (!everyLayer) return;
+    for (int band = nextBand++; band < bands; band = nextBand++)
+      for (int part = parts - 2; part >= 0; --part)
+        canvas.MergeUnderneath(*layers[static_cast<std::size_t>(part)], band, bands);
+  };
+  const int helpersWanted = std::min(threads, parts) - 1;
+  std::barrier drawn(helpersWanted + 1, [&]() noexcept {
+    for (const std::unique_ptr<Canvas>& layer : layers) everyLayer = everyLayer && layer != nullptr;
+  });
+  auto help = [&] {
+    drawLayers();
+    drawn.arrive_and_wait();
+    mergeBands();
+  };
   std::vector<std::thread> helpers;
-  const int threads = static_cast<int>(std::thread::hardware_concurrency());
   try {
-    for (int helper = 1; helper < std::min(threads, parts); ++helper)
-      helpers.emplace_back(drawLayers);
+    while (static_cast<int>(helpers.size()) < helpersWanted) helpers.emplace_back(help);
   } catch (const std::system_error&) {
     // No more threads to be had: the parts left are drawn on this one.
   }
+  for (std::size_t missing = helpers.size(); static_cast<int>(missing) < helpersWanted; ++missing)
+    drawn.arrive_and_drop();
   drawPart(parts - 1, canvas);
   drawLayers();
+  canvas.DrawHeldBack();
+  drawn.arrive_and_wait();
+  mergeBands();
   for (std::thread& helper : helpers) helper.join();
-  for (int part = parts - 2; part >= 0; --part) {
-    const std::unique_ptr<Canvas>& layer = layers[static_cast<std::size_t>(part)];
-    if (layer) canvas.MergeUnderneath(*layer);
-    else drawPart(part, canvas);
+  if (!everyLayer) {
+    // A layer that could not be had: the parts are merged, or drawn, one after another.
+    for (int part = parts - 2; part >= 0; --part) {
+      const std::unique_ptr<Canvas>& layer = layers[static_cast<std::size_t>(part)];
+      if (layer) canvas.MergeUnderneath(*layer);
+      else drawPart(part, canvas);
+    }
   }
   canvas.EndUnderneath();
   canvas.SetPen(keptPen);

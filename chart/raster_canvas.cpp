@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "design/angles.h"
@@ -108,25 +109,36 @@ std::unique_ptr<Canvas> RasterCanvas::NewLayer() const {
   return layer;
 }
 
-void RasterCanvas::MergeUnderneath(Canvas& layerCanvas) {
-  auto* layer = dynamic_cast<RasterCanvas*>(&layerCanvas);
+void RasterCanvas::MergeUnderneath(Canvas& layerCanvas, int band, int bands) {
+  const auto* layer = dynamic_cast<const RasterCanvas*>(&layerCanvas);
   if (!underneath_ || layer == nullptr || !layer->underneath_ || layer->width_ != width_ ||
-      layer->height_ != height_)
+      layer->height_ != height_ || bands < 1 || band < 0 || band >= bands)
     return;
-  DrawGathered();
-  layer->DrawGathered();
+  const auto blockRow = [&](int b) {
+    return static_cast<int>(static_cast<long long>(blocksDown_) * b / bands);
+  };
   // Block by block, past the blocks where the layer set nothing or this canvas everything.
-  for (int by = 0; by < blocksDown_; ++by) {
+  for (int by = blockRow(band); by < blockRow(band + 1); ++by) {
     for (int bx = 0; bx < blocksAcross_; ++bx) {
       const std::size_t block = static_cast<std::size_t>(by) * static_cast<std::size_t>(blocksAcross_) +
                                 static_cast<std::size_t>(bx);
       if (layer->blockCounts_[block] == 0 || blockCounts_[block] == BlockArea(bx, by)) continue;
-      const int right = std::min(width_, (bx + 1) * kCoverageBlock);
+      const int left = bx * kCoverageBlock;
+      const int right = std::min(width_, left + kCoverageBlock);
       const int bottom = std::min(height_, (by + 1) * kCoverageBlock);
       for (int y = by * kCoverageBlock; y < bottom; ++y) {
-        for (int x = bx * kCoverageBlock; x < right; ++x) {
-          const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                                 static_cast<std::size_t>(x);
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        std::uint8_t* set = set_.data() + row + static_cast<std::size_t>(left);
+        const std::uint8_t* layerSet = layer->set_.data() + row + static_cast<std::size_t>(left);
+        // A row of a whole block at once: the flags are bytes of 0 or 1.
+        if (right - left == 8) {
+          std::uint64_t here = 0, there = 0;
+          std::memcpy(&here, set, 8);
+          std::memcpy(&there, layerSet, 8);
+          if ((there & ~here) == 0) continue;
+        }
+        for (int x = left; x < right; ++x) {
+          const std::size_t at = row + static_cast<std::size_t>(x);
           if (!layer->set_[at] || set_[at]) continue;
           set_[at] = 1;
           ++blockCounts_[block];

@@ -47,8 +47,11 @@ class RasterCanvas final : public Canvas {
   bool HidesAround(int x, int y) const override;
   // Underneath: a raster canvas of the same size over pixels of its own, drawing underneath.
   std::unique_ptr<Canvas> NewLayer() const override;
-  // Underneath, from a layer that this canvas made.
-  void MergeUnderneath(Canvas& layer) override;
+  // Underneath, from a layer that this canvas made; the bands are of whole blocks.
+  using Canvas::MergeUnderneath;
+  void MergeUnderneath(Canvas& layer, int band, int bands) override;
+  // The segments gathered underneath.
+  void DrawHeldBack() override { DrawGathered(); }
 
   static constexpr int kCoverageBlock = 8;
 

@@ -141,7 +141,14 @@ TEST(RasterCanvas, LayersOfPartsMergedFromTheTopLeaveThePictureOfTheLayersInOrde
     ASSERT_NE(lower, nullptr);
     for (std::size_t i = layers.size(); i-- > cut;) layers[i](canvas);
     for (std::size_t i = cut; i-- > 0;) layers[i](*lower);
-    canvas.MergeUnderneath(*lower);
+    if (cut % 2 == 0) {
+      canvas.MergeUnderneath(*lower);
+    } else {
+      // In bands of rows, one of them without a row of blocks of its own.
+      canvas.DrawHeldBack();
+      lower->DrawHeldBack();
+      for (int band : {2, 0, 1}) canvas.MergeUnderneath(*lower, band, 3);
+    }
     canvas.EndUnderneath();
     EXPECT_EQ(merged, inOrder) << "cut after " << cut;
   }
