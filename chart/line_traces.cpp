@@ -559,23 +559,26 @@ template <typename Points, typename Exponent>
 void WalkOpenStubTurn(double from, double to, const Points& points, Exponent exponent,
                       PathContext& path) {
   const Impedance perDegree = exponent(1.0) - exponent(0.0);
-  std::array<std::optional<Impedance>, kStepHalvings + 1> factors;
-  auto factor = [&](int halvings) -> Impedance {
-    std::optional<Impedance>& f = factors[static_cast<std::size_t>(halvings)];
-    if (!f) f = Exponential(perDegree * std::ldexp(2.0, -halvings));
-    return *f;
-  };
+  // Each step's size and, once it is taken, its factor.
+  std::array<double, kStepHalvings + 1> steps{};
+  std::array<Impedance, kStepHalvings + 1> factors{};
+  std::array<bool, kStepHalvings + 1> known{};
+  for (std::size_t h = 0; h < steps.size(); ++h) steps[h] = std::ldexp(2.0, -static_cast<int>(h));
   double t = from;
   Impedance u = Exponential(exponent(from));
-  int halvings = 0;
+  std::size_t halvings = 0;
   while (t < to) {
-    const double step = std::ldexp(2.0, -halvings);
+    const double step = steps[halvings];
     const bool last = t + step >= to;
-    const Impedance next = last ? Exponential(exponent(to)) : Product(u, factor(halvings));
+    if (!last && !known[halvings]) {
+      factors[halvings] = Exponential(perDegree * step);
+      known[halvings] = true;
+    }
+    const Impedance next = last ? Exponential(exponent(to)) : Product(u, factors[halvings]);
     const ChartPoint at = ReflectionToChart(points.GammaOf(next), path.frame);
     const double dx = at.x - path.cursor.prev.x, dy = at.y - path.cursor.prev.y;
-    const double d = std::sqrt(dx * dx + dy * dy);
-    if (d > kPixelStepLimit && halvings < kStepHalvings) {
+    const double squared = dx * dx + dy * dy;
+    if (squared > kPixelStepLimit * kPixelStepLimit && halvings < kStepHalvings) {
       ++halvings;
       continue;
     }
@@ -583,7 +586,7 @@ void WalkOpenStubTurn(double from, double to, const Points& points, Exponent exp
     path.cursor.prev = path.cursor.cur = at;
     t = last ? to : t + step;
     u = next;
-    if (d < kStepDoubledBelow && halvings > 0) --halvings;
+    if (squared < kStepDoubledBelow * kStepDoubledBelow && halvings > 0) --halvings;
   }
 }
 

@@ -103,8 +103,8 @@ bool RasterCanvas::BeginUnderneath() {
 std::unique_ptr<Canvas> RasterCanvas::NewLayer() const {
   if (!underneath_) return nullptr;
   auto layer = std::make_unique<RasterCanvas>(nullptr, width_, height_, width_);
-  layer->ownPixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
-  layer->pixels_ = layer->ownPixels_.data();
+  layer->ownPixels_.reset(new std::uint32_t[static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)]);
+  layer->pixels_ = layer->ownPixels_.get();
   layer->BeginUnderneath();
   return layer;
 }

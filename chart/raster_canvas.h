@@ -83,8 +83,9 @@ class RasterCanvas final : public Canvas {
   void EllipseOutline(int left, int top, int right, int bottom, double startDegrees,
                       double endDegrees);
 
-  // A layer's own pixels; pixels_ points into them.
-  std::vector<std::uint32_t> ownPixels_;
+  // A layer's own pixels; pixels_ points into them. They are left as they come: a layer's pixel
+  // is only read where it set it, and of a layer of the whole picture that is the least part.
+  std::unique_ptr<std::uint32_t[]> ownPixels_;
   std::uint32_t* pixels_;
   int width_, height_, stride_;
   std::uint32_t penValue_ = 0xff000000u;
