@@ -7,10 +7,10 @@
 #include <cmath>
 #include <memory>
 #include <new>
-#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "chart/drawing_threads.h"
 #include "chart/line_traces.h"
 #include "chart/real_part_traces.h"
 #include "design/floors.h"
@@ -199,20 +199,16 @@ void DrawSweepFromTheTop(const Design& design, const PreparedNetwork& prepared,
     drawn.arrive_and_wait();
     mergeBands();
   };
-  std::vector<std::thread> helpers;
-  try {
-    while (static_cast<int>(helpers.size()) < helpersWanted) helpers.emplace_back(help);
-  } catch (const std::system_error&) {
-    // No more threads to be had: the parts left are drawn on this one.
-  }
-  for (std::size_t missing = helpers.size(); static_cast<int>(missing) < helpersWanted; ++missing)
+  // Where fewer threads help, the parts left are drawn on this one.
+  DrawingHelpers helpers;
+  for (int missing = helpers.Start(helpersWanted, help); missing < helpersWanted; ++missing)
     drawn.arrive_and_drop();
   drawPart(parts - 1, canvas);
   drawLayers();
   canvas.DrawHeldBack();
   drawn.arrive_and_wait();
   mergeBands();
-  for (std::thread& helper : helpers) helper.join();
+  helpers.Wait();
   if (!everyLayer) {
     // A layer that could not be had: the parts are merged, or drawn, one after another.
     for (int part = parts - 2; part >= 0; --part) {
