@@ -114,8 +114,8 @@ void DrawPreparedPath(const Design& design, const PreparedNetwork& prepared, con
 
 // A sweep drawn from the top is cut into parts of neighbouring points, at most this many, that are
 // drawn side by side on the machine's threads, each but the top one on a layer of its own, and
-// merged from the top down. The parts follow from the chart's size alone, never from the machine,
-// so the picture is the same wherever it is drawn.
+// merged from the top down. The parts follow from the number of points and the chart's size, never
+// from the machine, so the picture is the same wherever it is drawn.
 constexpr int kMostPartsFromTheTop = 12;
 // What the layers of one chart may take, and what a layer takes per pixel: its colour and whether
 // it is set.
