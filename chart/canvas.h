@@ -113,6 +113,8 @@ class Canvas {
   // draws underneath from nothing set, so that one part of a picture's layers can be drawn apart
   // from the rest (on another thread) and then merged. Null where the canvas cannot.
   virtual std::unique_ptr<Canvas> NewLayer() const { return nullptr; }
+  // The bytes that a layer of NewLayer takes; 0 where the canvas makes none.
+  virtual double LayerBytes() const { return 0.0; }
   // While drawing underneath: sets each pixel that the layer (made by NewLayer) set and this canvas
   // has not, as if drawn here now. Merged from the top part down, the layers give each pixel the
   // colour of the topmost part that set it, as drawing the parts one after another does.

@@ -117,16 +117,13 @@ void DrawPreparedPath(const Design& design, const PreparedNetwork& prepared, con
 // merged from the top down. The parts follow from the number of points and the chart's size, never
 // from the machine, so the picture is the same wherever it is drawn.
 constexpr int kMostPartsFromTheTop = 12;
-// What the layers of one chart may take, and what a layer takes per pixel: its colour and whether
-// it is set.
+// What the layers of one chart may take.
 constexpr double kLayersMemoryBytes = 96.0 * 1024 * 1024;
-constexpr double kLayerBytesPerPixel = 5.0;
 
 int PartsFromTheTop(int count, const Canvas& canvas) {
-  const std::optional<Canvas::VisibleSize> size = canvas.Visible();
-  if (!size || count < 2) return 1;
-  const double layerBytes = kLayerBytesPerPixel * size->width * size->height;
-  const double layers = layerBytes > 0 ? kLayersMemoryBytes / layerBytes : kMostPartsFromTheTop;
+  const double layerBytes = canvas.LayerBytes();
+  if (!(layerBytes > 0) || count < 2) return 1;
+  const double layers = kLayersMemoryBytes / layerBytes;
   const double parts = std::min<double>(layers + 1, std::min(count, kMostPartsFromTheTop));
   return std::clamp(static_cast<int>(parts), 1, kMostPartsFromTheTop);
 }

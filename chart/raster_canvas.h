@@ -47,6 +47,10 @@ class RasterCanvas final : public Canvas {
   bool HidesAround(int x, int y) const override;
   // Underneath: a raster canvas of the same size over pixels of its own, drawing underneath.
   std::unique_ptr<Canvas> NewLayer() const override;
+  // Its colours and whether each pixel is set.
+  double LayerBytes() const override {
+    return static_cast<double>(sizeof(std::uint32_t) + sizeof(std::uint8_t)) * width_ * height_;
+  }
   // Underneath, from a layer that this canvas made; the bands are of whole blocks.
   using Canvas::MergeUnderneath;
   void MergeUnderneath(Canvas& layer, int band, int bands) override;
