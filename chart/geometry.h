@@ -17,6 +17,9 @@ struct ChartFrame {
   double radius = 160.0;  // pixels for a reflection coefficient of magnitude 1
   std::int16_t centerX = 0, centerY = 0;
   std::int16_t left = 0, top = 0;
+
+  // The same chart, placed the same: every point maps alike on both.
+  bool operator==(const ChartFrame&) const = default;
 };
 
 // A window region, corners inclusive.

@@ -34,9 +34,7 @@ struct MappedLocus {
 const std::vector<ChartPoint>& LocusPoints(const std::shared_ptr<const TouchstoneLoad>& load, double z0,
                                            const ChartFrame& frame) {
   thread_local MappedLocus last;
-  const bool same = last.load == load && last.z0 == z0 && last.frame.radius == frame.radius &&
-                    last.frame.centerX == frame.centerX && last.frame.centerY == frame.centerY &&
-                    last.frame.left == frame.left && last.frame.top == frame.top;
+  const bool same = last.load == load && last.z0 == z0 && last.frame == frame;
   if (!same) {
     MapLoadLocus(load->load, z0, frame, last.points);
     last.load = load;

@@ -61,10 +61,7 @@ void ChartWindow::Evaluate() {
 }
 
 bool ChartWindow::EvaluationCurrent() {
-  const bool sameFrame = mappedFrame_.radius == frame_.radius && mappedFrame_.centerX == frame_.centerX &&
-                         mappedFrame_.centerY == frame_.centerY && mappedFrame_.left == frame_.left &&
-                         mappedFrame_.top == frame_.top;
-  return sameFrame && evaluated_ && SameDesign(*evaluated_, Shown());
+  return mappedFrame_ == frame_ && evaluated_ && SameDesign(*evaluated_, Shown());
 }
 
 QSize ChartWindow::DevicePixels() const {
